@@ -9,7 +9,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 enum class SystemLanguage { ChineseSimplified, Chinese, English, Estonian, French, German, Other };
 
 class Application {
-public:
+  public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform p);
     static NetworkReachability internetReachability();
@@ -31,7 +31,7 @@ public:
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static void SetSize(int width, int height);

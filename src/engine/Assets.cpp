@@ -14,8 +14,12 @@ void Assets::SetRoots(std::string assetDir, std::string overrideDir) {
     g_assetDir = std::move(assetDir);
     g_overrideDir = std::move(overrideDir);
 }
-const std::string& Assets::AssetDir() { return g_assetDir; }
-const std::string& Assets::OverrideDir() { return g_overrideDir; }
+const std::string& Assets::AssetDir() {
+    return g_assetDir;
+}
+const std::string& Assets::OverrideDir() {
+    return g_overrideDir;
+}
 
 std::optional<std::string> Assets::FindResource(const std::string& relPath) {
     namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Assets {
-public:
+  public:
     // assetDir holds Resources/ and settings.json; overrideDir (may be empty) replaces files of Resources/.
     static void SetRoots(std::string assetDir, std::string overrideDir = {});
     static const std::string& AssetDir();

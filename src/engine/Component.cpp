@@ -11,6 +11,13 @@ Component::~Component() {
     if (gameObject_) engine().UnregisterComponent(this);
 }
 
+bool Component::pendingDestroy() const {
+    if (pendingDestroy_) return true;
+    for (const GameObject* g = gameObject_; g; g = g->parent())
+        if (g->pendingDestroy()) return true;
+    return false;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -27,12 +34,15 @@ void Component::RegisterMethod(const std::string& name, std::function<void()> fn
     methods_[name] = [fn = std::move(fn)](const std::string&) { fn(); };
 }
 
-void Component::RegisterMethod(const std::string& name, Method fn) { methods_[name] = std::move(fn); }
+void Component::RegisterMethod(const std::string& name, Method fn) {
+    methods_[name] = std::move(fn);
+}
 
 bool Component::CallMethod(const std::string& name, const std::string& arg) {
     auto it = methods_.find(name);
     if (it == methods_.end()) {
-        Log::Error("SendMessage " + name + " has no receiver on " + (gameObject_ ? gameObject_->name() : "?"));
+        Log::Error("SendMessage " + name + " has no receiver on " +
+                   (gameObject_ ? gameObject_->name() : "?"));
         return false;
     }
     Method fn = it->second;  // a copy: the method may re-register itself
@@ -48,10 +58,18 @@ void Component::InvokeRepeating(const std::string& method, float delaySeconds, f
     engine().ScheduleInvoke(this, method, delaySeconds, rateSeconds > 0 ? rateSeconds : 0);
 }
 
-void Component::CancelInvoke() { engine().CancelInvokes(this, nullptr); }
-void Component::CancelInvoke(const std::string& method) { engine().CancelInvokes(this, &method); }
-bool Component::IsInvoking() const { return engine().HasInvoke(this, nullptr); }
-bool Component::IsInvoking(const std::string& method) const { return engine().HasInvoke(this, &method); }
+void Component::CancelInvoke() {
+    engine().CancelInvokes(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& method) {
+    engine().CancelInvokes(this, &method);
+}
+bool Component::IsInvoking() const {
+    return engine().HasInvoke(this, nullptr);
+}
+bool Component::IsInvoking(const std::string& method) const {
+    return engine().HasInvoke(this, &method);
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     auto h = routine.Release();
@@ -65,8 +83,12 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return engine().StartRoutine(this, h);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { engine().StopRoutine(handle); }
-void Component::StopAllCoroutines() { engine().StopRoutinesOf(this); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    engine().StopRoutine(handle);
+}
+void Component::StopAllCoroutines() {
+    engine().StopRoutinesOf(this);
+}
 
 void Destroy(GameObject* object) {
     if (object) object->engine().DestroyDeferred(object);

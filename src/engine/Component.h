@@ -16,7 +16,7 @@
 namespace engine {
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -30,6 +30,8 @@ public:
     bool isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // Destroy was called on this component or its object (or an ancestor); it goes at the end of the frame.
+    bool pendingDestroy() const;
 
     // --- named methods ---
     using Method = std::function<void(const std::string& arg)>;
@@ -49,8 +51,8 @@ public:
     bool IsInvoking(const std::string& method) const;
 
     // --- routines ---
-    // Runs the routine up to its first wait at once; it then resumes in the frame loop. It stops when stopped by
-    // handle or all at once, or when this object leaves the active hierarchy or is destroyed.
+    // Runs the routine up to its first wait at once; it then resumes in the frame loop. It stops when stopped
+    // by handle or all at once, or when this object leaves the active hierarchy or is destroyed.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
@@ -66,7 +68,7 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
@@ -80,7 +82,8 @@ private:
     std::map<std::string, Method> methods_;
 };
 
-// Deferred destroy: the object (with its children) or component goes at the end of the frame. Twice is harmless.
+// Deferred destroy: the object (with its children) or component goes at the end of the frame. Twice is
+// harmless.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 

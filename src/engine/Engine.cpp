@@ -28,12 +28,18 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine& Engine::Current() { return *g_current; }
-bool Engine::HasCurrent() { return g_current != nullptr; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------- loading
 
-void Engine::BeginLoading() { ++loading_; }
+void Engine::BeginLoading() {
+    ++loading_;
+}
 
 void Engine::FinishLoading() {
     if (loading_ > 0) --loading_;
@@ -41,7 +47,8 @@ void Engine::FinishLoading() {
     for (size_t i = 0; i < roots_.size(); ++i) WakeSubtree(roots_[i].get());
 }
 
-GameObject* Engine::Instantiate(const std::function<GameObject*(GameObject* parent)>& build, GameObject* parent) {
+GameObject* Engine::Instantiate(const std::function<GameObject*(GameObject* parent)>& build,
+                                GameObject* parent) {
     ++holding_;
     GameObject* go = nullptr;
     try {
@@ -95,7 +102,9 @@ void Engine::OnComponentEnabled(Component* c) {
     c->OnEnable();
 }
 
-void Engine::OnComponentLeftActive(Component* c) { StopRoutinesOf(c); }
+void Engine::OnComponentLeftActive(Component* c) {
+    StopRoutinesOf(c);
+}
 
 // ---------------------------------------------------------------- frame
 
@@ -329,16 +338,15 @@ void Engine::Sweep() {
         removedComponents_ = 0;
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) {
-        return !s->running && !s->h;
-    });
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return !s->running && !s->h; });
 }
 
 // ---------------------------------------------------------------- calls by name
 
 void Engine::ScheduleInvoke(Component* c, const std::string& method, double delay, double rate) {
     if (!c->HasMethod(method)) {
-        Log::Error("Trying to Invoke method: " + c->gameObject()->name() + "." + method + " couldn't be called.");
+        Log::Error("Trying to Invoke method: " + c->gameObject()->name() + "." + method +
+                   " couldn't be called.");
         return;
     }
     invokes_.push_back({Handle<Component>(c), c, method, time_.time + std::max(0.0, delay), rate});
@@ -441,13 +449,20 @@ bool Engine::RoutineReady(const RoutineState& st) const {
     const auto& p = st.h.promise();
     const bool later = time_.frameCount > p.sinceFrame;
     switch (p.kind) {
-        case Routine::WaitKind::None: return true;
-        case Routine::WaitKind::Scaled: return later && time_.time + kEps >= p.until;
-        case Routine::WaitKind::Realtime: return later && time_.realtime + kEps >= p.until;
-        case Routine::WaitKind::NextFrame: return later;
-        case Routine::WaitKind::EndOfFrame: return true;
-        case Routine::WaitKind::Until: return later && p.condition && p.condition();
-        case Routine::WaitKind::While: return later && !(p.condition && p.condition());
+        case Routine::WaitKind::None:
+            return true;
+        case Routine::WaitKind::Scaled:
+            return later && time_.time + kEps >= p.until;
+        case Routine::WaitKind::Realtime:
+            return later && time_.realtime + kEps >= p.until;
+        case Routine::WaitKind::NextFrame:
+            return later;
+        case Routine::WaitKind::EndOfFrame:
+            return true;
+        case Routine::WaitKind::Until:
+            return later && p.condition && p.condition();
+        case Routine::WaitKind::While:
+            return later && !(p.condition && p.condition());
         case Routine::WaitKind::Child: {
             for (auto& other : routines_)
                 if (other->id == p.childId) return other->done || other->stopped || !other->h;

@@ -36,7 +36,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -128,7 +128,7 @@ public:
     size_t routineCount() const;
     size_t invokeCount() const;
 
-private:
+  private:
     struct InvokeEntry {
         Handle<Component> owner;
         const Component* ownerRaw;

@@ -102,11 +102,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    transform_.OnComponentAttached(raw);
     engine_->RegisterComponent(raw);
     if (activeInHierarchy_ && !engine_->callbacksHeld()) {
         raw->awoken_ = true;
         raw->Awake();
-        if (raw->enabled_ && !raw->enableCalled_ && raw->gameObject_->activeInHierarchy_ && !raw->pendingDestroy_)
+        if (raw->enabled_ && !raw->enableCalled_ && raw->gameObject_->activeInHierarchy_ &&
+            !raw->pendingDestroy_)
             engine_->OnComponentEnabled(raw);
     }
 }

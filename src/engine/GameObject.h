@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/ui/Transform.h"
 
 namespace engine {
 
 class Component;
 class Engine;
-class Transform;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an object under `parent` (a root of the current engine's scene when null), as its last child.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // Finds an active, non-hidden object by name anywhere, or by a path of names from a root ("a/b/c").
@@ -26,6 +26,10 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+
+    // Position, rotation and scale (see engine/ui/Transform.h); every object has one.
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -103,7 +107,7 @@ public:
 
     Engine& engine() const { return *engine_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     GameObject(Engine& engine, std::string name);
@@ -121,6 +125,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_{this};
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 // Base of everything a handle can point at. The liveness token dies with the object.
 class Object {
-public:
+  public:
     Object() : alive_(std::make_shared<char>(0)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -16,13 +16,13 @@ public:
 
     const std::shared_ptr<char>& LivenessToken() const { return alive_; }
 
-private:
+  private:
     std::shared_ptr<char> alive_;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : ptr_(target) {  // NOLINT: implicit by design, like a pointer
@@ -45,10 +45,15 @@ public:
     T* Raw() const { return ptr_; }
     const std::weak_ptr<char>& Token() const { return alive_; }
 
-    friend bool operator==(const Handle& a, const Handle& b) { return a.ptr_ == b.ptr_; }
-    friend bool operator==(const Handle& a, const T* b) { return a.ptr_ == b; }
+    // Same target: the same address and the same liveness token, so a new object at a dead one's address
+    // differs.
+    friend bool operator==(const Handle& a, const Handle& b) {
+        return a.ptr_ == b.ptr_ && !a.alive_.owner_before(b.alive_) && !b.alive_.owner_before(a.alive_);
+    }
+    // Compares the live target: a handle to a destroyed object equals nullptr.
+    friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<char> alive_;
 };

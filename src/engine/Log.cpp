@@ -11,17 +11,27 @@ std::vector<LogLine>& Store() {
 bool g_echo = false;
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     Store().push_back({level, std::string(text)});
     if (g_echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(text.size()), text.data());
 }
 
-const std::vector<LogLine>& Log::Lines() { return Store(); }
-void Log::Clear() { Store().clear(); }
+const std::vector<LogLine>& Log::Lines() {
+    return Store();
+}
+void Log::Clear() {
+    Store().clear();
+}
 
 bool Log::Contains(std::string_view fragment) {
     for (const auto& l : Store())
@@ -42,13 +52,18 @@ size_t Log::Count(std::string_view fragment) {
     return n;
 }
 
-void Log::SetEcho(bool echo) { g_echo = echo; }
+void Log::SetEcho(bool echo) {
+    g_echo = echo;
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }

@@ -19,7 +19,8 @@ PrefsState& S() {
 }
 void Persist() {
     if (S().path.empty()) return;
-    if (!WriteFileAtomic(S().path, S().values.dump(2), true)) Log::Error("preferences not written: " + S().path);
+    if (!WriteFileAtomic(S().path, S().values.dump(2), true))
+        Log::Error("preferences not written: " + S().path);
 }
 }  // namespace
 
@@ -67,7 +68,9 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     S().values[key] = value;
     Persist();
 }
-bool PlayerPrefs::HasKey(const std::string& key) { return S().values.contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return S().values.contains(key);
+}
 void PlayerPrefs::DeleteKey(const std::string& key) {
     S().values.erase(key);
     Persist();
@@ -76,6 +79,8 @@ void PlayerPrefs::DeleteAll() {
     S().values = Json::object();
     Persist();
 }
-std::string PlayerPrefs::DumpJson() { return S().values.dump(); }
+std::string PlayerPrefs::DumpJson() {
+    return S().values.dump();
+}
 
 }  // namespace engine

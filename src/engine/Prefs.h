@@ -5,7 +5,7 @@
 namespace engine {
 
 class PlayerPrefs {
-public:
+  public:
     // Points the preferences at a file and loads it; an unreadable file is moved aside and logged.
     static void Open(const std::string& filePath);
     static void Close();  // forget everything (tests)

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     // [minInclusive, maxExclusive); returns min when max <= min.
     static int Range(int minInclusive, int maxExclusive);

@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-int64_t Frame() { return Engine::HasCurrent() ? Engine::Current().time().frameCount : 0; }
+int64_t Frame() {
+    return Engine::HasCurrent() ? Engine::Current().time().frameCount : 0;
+}
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {

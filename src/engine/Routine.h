@@ -41,7 +41,7 @@ struct RoutineHandle {
 };
 
 class Routine {
-public:
+  public:
     enum class WaitKind { None, Scaled, Realtime, NextFrame, EndOfFrame, Until, While, Child };
 
     struct promise_type {
@@ -49,10 +49,13 @@ public:
         double until = 0;
         int64_t sinceFrame = 0;
         std::function<bool()> condition;
-        std::coroutine_handle<promise_type> pendingChild;  // set by co_await Routine, started by the scheduler
+        std::coroutine_handle<promise_type>
+            pendingChild;  // set by co_await Routine, started by the scheduler
         uint64_t childId = 0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -85,7 +88,7 @@ public:
     // Hands the coroutine over to the scheduler.
     std::coroutine_handle<promise_type> Release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     explicit Routine(std::coroutine_handle<promise_type> h) : h_(h) {}
     std::coroutine_handle<promise_type> h_;
 };

@@ -41,8 +41,12 @@ bool Settings::Load(const std::string& path) {
     return true;
 }
 
-void Settings::SetRoot(Json root) { RootRef() = std::move(root); }
-const Json& Settings::Root() { return RootRef(); }
+void Settings::SetRoot(Json root) {
+    RootRef() = std::move(root);
+}
+const Json& Settings::Root() {
+    return RootRef();
+}
 
 std::string Settings::String(const std::string& path, const std::string& def) {
     const Json* n = Lookup(path);
@@ -59,6 +63,8 @@ bool Settings::Bool(const std::string& path, bool def) {
     return n && n->is_boolean() ? n->get<bool>() : def;
 }
 
-bool Settings::Has(const std::string& path) { return Lookup(path) != nullptr; }
+bool Settings::Has(const std::string& path) {
+    return Lookup(path) != nullptr;
+}
 
 }  // namespace engine

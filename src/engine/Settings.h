@@ -1,6 +1,7 @@
 #pragma once
-// Settings of the build and the desktop stand-ins, read from assets/settings.json (or a file the runner names).
-// Values that must not be literals in code (save password, salt, vector; server address; platform) live here.
+// Settings of the build and the desktop stand-ins, read from assets/settings.json (or a file the runner
+// names). Values that must not be literals in code (save password, salt, vector; server address; platform)
+// live here.
 #include <string>
 
 #include "engine/Json.h"
@@ -8,7 +9,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     // Loads the file; returns false (and logs) when it is missing or not JSON, leaving the previous values.
     static bool Load(const std::string& path);
     static void SetRoot(Json root);

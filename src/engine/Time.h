@@ -6,7 +6,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static double time();                  // scaled seconds since start
     static double unscaledTime();          // unscaled seconds since start
     static double realtimeSinceStartup();  // real seconds (the headless runner steps it by the frame time)

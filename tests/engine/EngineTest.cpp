@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ std::vector<std::string> g_events;
 
 // Records every callback with its object's name.
 class Probe : public Component {
-public:
+  public:
     void Awake() override { g_events.push_back(name() + ".Awake"); }
     void OnEnable() override { g_events.push_back(name() + ".OnEnable"); }
     void Start() override { g_events.push_back(name() + ".Start"); }
@@ -37,7 +37,7 @@ public:
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_events.clear();
         Log::Clear();
@@ -61,7 +61,7 @@ TEST_F(EngineTest, SceneWakesInOrderAfterLoadingThenStartsBeforeFirstUpdate) {
     EXPECT_TRUE(g_events.empty()) << "no callbacks while the scene is assembled";
     engine.FinishLoading();
     EXPECT_EQ(g_events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
-                                                   "c.OnEnable"}));
+                                                  "c.OnEnable"}));
     g_events.clear();
     Frame();
     EXPECT_EQ(g_events, (std::vector<std::string>{"a.Start", "b.Start", "c.Start"}));
@@ -116,8 +116,8 @@ TEST_F(EngineTest, DestroyIsDeferredToEndOfFrameAndHandlesReportGone) {
     Frame();
     EXPECT_FALSE(hv);
     EXPECT_FALSE(hp);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"v.OnDisable", "v.OnDestroy", "child.OnDisable",
-                                                   "child.OnDestroy"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"v.OnDisable", "v.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_EQ(GameObject::Find("v"), nullptr);
     EXPECT_EQ(engine.rootCount(), 1u);
 }
@@ -425,9 +425,7 @@ TEST(PrefsTest, PersistsAtomicallyAndSurvivesGarbage) {
     EXPECT_EQ(PlayerPrefs::GetInt("1tx"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
     EXPECT_EQ(PlayerPrefs::GetInt("TodayDayPigMoney", -1), -1) << "a float is not an int";
-    {
-        std::ofstream(file) << "{not json";
-    }
+    { std::ofstream(file) << "{not json"; }
     Log::Clear();
     PlayerPrefs::Open(file);
     EXPECT_FALSE(PlayerPrefs::HasKey("1tx"));

@@ -14,8 +14,9 @@ template <class T>
 class MonoSingleton : public engine::Component {
 public:
     static T* Instance() {
-        if (T* t = Slot().Get(); t && !t->gameObject()->pendingDestroy()) return t;
-        if (T* found = engine::Engine::Current().FindObjectOfType<T>()) {
+        if (T* t = Slot().Get(); t && !Doomed(t)) return t;
+        for (T* found : engine::Engine::Current().FindObjectsOfType<T>()) {
+            if (Doomed(found)) continue;  // its object (or an ancestor) goes at the end of this frame
             Slot() = found;
             return found;
         }
@@ -31,7 +32,7 @@ public:
     // Subclasses that override this call the base first.
     void Awake() override {
         T* registered = Slot().Get();
-        if (!registered || registered->gameObject()->pendingDestroy()) {
+        if (!registered || Doomed(registered)) {
             Slot() = static_cast<T*>(this);
         } else if (registered != this) {
             engine::Destroy(gameObject());
@@ -39,6 +40,12 @@ public:
     }
 
 private:
+    // Destroy marks only the object it is given, so an instance under a destroyed ancestor goes too.
+    static bool Doomed(const engine::Component* c) {
+        for (const engine::GameObject* g = c->gameObject(); g; g = g->parent())
+            if (g->pendingDestroy()) return true;
+        return false;
+    }
     static engine::Handle<T>& Slot() {
         static engine::Handle<T> instance;
         return instance;

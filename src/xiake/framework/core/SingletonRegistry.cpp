@@ -1,5 +1,6 @@
 #include "xiake/framework/core/SingletonRegistry.h"
 
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -7,12 +8,24 @@ std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> list;
     return list;
 }
+// Util::Singleton services of different classes may be made on different threads at once.
+std::mutex& ResetsLock() {
+    static std::mutex lock;
+    return lock;
+}
 }  // namespace
 
-void SingletonRegistry::Add(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void SingletonRegistry::Add(std::function<void()> reset) {
+    std::lock_guard<std::mutex> lock(ResetsLock());
+    Resets().push_back(std::move(reset));
+}
 
 void SingletonRegistry::ResetAll() {
-    auto list = std::move(Resets());
-    Resets().clear();
+    std::vector<std::function<void()>> list;
+    {
+        std::lock_guard<std::mutex> lock(ResetsLock());
+        list.swap(Resets());
+    }
+    // Outside the lock: a reset may touch other services, which may register anew.
     for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)();
 }

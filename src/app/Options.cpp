@@ -1,0 +1,124 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace app {
+namespace {
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t used = 0;
+        int a = std::stoi(s.substr(0, x), &used);
+        if (used != x) return false;
+        int b = std::stoi(s.substr(x + 1), &used);
+        if (used != s.size() - x - 1 || a <= 0 || b <= 0) return false;
+        w = a;
+        h = b;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: xiake [--headless --script FILE] [--dump FILE] [--seed N] [--save-dir DIR]\n"
+           "             [--assets DIR] [--resources DIR] [--server URL] [--server-time \"YYYY-MM-DD "
+           "HH:MM:SS\"]\n"
+           "             [--platform android|iphone|editor|other] [--host desktop|scripted]\n"
+           "             [--screen WxH] [--size WxH]\n";
+}
+
+std::string DefaultSaveDir() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "xiake").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "xiake").string();
+    return (fs::temp_directory_path() / "xiake").string();
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    o.saveDir = DefaultSaveDir();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--dump") {
+            if (!value(o.dump)) return std::nullopt;
+        } else if (a == "--save-dir") {
+            if (!value(o.saveDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetDir)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resources)) return std::nullopt;
+        } else if (a == "--server") {
+            if (!value(o.server)) return std::nullopt;
+        } else if (a == "--server-time") {
+            if (!value(o.serverTime)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            try {
+                size_t used = 0;
+                o.seed = std::stoull(v, &used);
+                if (used != v.size()) throw 0;
+            } catch (...) {
+                error = "--seed needs a whole number, got " + v;
+                return std::nullopt;
+            }
+        } else if (a == "--platform") {
+            if (!value(o.platform)) return std::nullopt;
+            if (o.platform != "android" && o.platform != "iphone" && o.platform != "editor" &&
+                o.platform != "other") {
+                error = "--platform must be android, iphone, editor or other";
+                return std::nullopt;
+            }
+        } else if (a == "--host") {
+            if (!value(o.host)) return std::nullopt;
+            if (o.host != "desktop" && o.host != "scripted") {
+                error = "--host must be desktop or scripted";
+                return std::nullopt;
+            }
+        } else if (a == "--screen" || a == "--size") {
+            if (!value(v)) return std::nullopt;
+            int w = 0, h = 0;
+            if (!ParseSize(v, w, h)) {
+                error = a + " needs WxH, got " + v;
+                return std::nullopt;
+            }
+            if (a == "--screen") {
+                o.screenW = w;
+                o.screenH = h;
+            } else {
+                o.windowW = w;
+                o.windowH = h;
+            }
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (!o.script.empty() && !o.headless) {
+        error = "--script needs --headless";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// Command-line options of the xiake runner.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string script;            // --script FILE (headless)
+    std::string dump;              // --dump FILE: final state as JSON
+    uint64_t seed = 1;             // --seed N
+    std::string saveDir;           // --save-dir DIR (default $XDG_DATA_HOME/xiake or ~/.local/share/xiake)
+    std::string assetDir;          // --assets DIR (default: the source tree's assets/)
+    std::string resources;         // --resources DIR: overrides files of assets/Resources
+    std::string server;            // --server URL: an external game server
+    std::string serverTime;        // --server-time "YYYY-MM-DD HH:MM:SS"
+    std::string platform;          // --platform android|iphone|editor|other (default: the setting)
+    std::string host = "desktop";  // --host desktop|scripted
+    int screenW = 720, screenH = 1280;  // --screen WxH (what the game sees)
+    int windowW = 720, windowH = 1280;  // --size WxH (the window)
+    bool help = false;
+};
+
+// Parses argv; on error returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+std::string DefaultSaveDir();
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+// The whole runner: parses the options, boots the game and runs it headless or in a window. Returns the exit
+// status (0 ok, 1 start-up failure, 2 bad options or a bad script line).
+int RunMain(const std::vector<std::string>& args);
+}  // namespace app

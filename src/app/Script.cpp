@@ -1,0 +1,182 @@
+#include "app/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/Dump.h"
+#include "app/Game.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+
+namespace app {
+namespace {
+bool ParseNumber(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+bool ParseCount(const std::string& s, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+Script::Script(Game& game) : game_(game) {
+    DefineBuiltins();
+}
+
+std::map<std::string, Script::Command>& Script::Commands() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+
+void Script::Define(const std::string& name, size_t minArgs, size_t maxArgs, Handler handler) {
+    Commands()[name] = Command{minArgs, maxArgs, std::move(handler)};
+}
+
+void Script::DefineBuiltins() {
+    Define("wait", 1, 1, [](Game& g, const ScriptLine& l) -> std::string {
+        double s = 0;
+        if (!ParseNumber(l.args[0], s) || s < 0) return "wait needs seconds (a number of 0 or more)";
+        if (s > 0 && engine::Time::timeScale() <= 0) return "wait cannot pass game time at time scale 0";
+        const double target = engine::Time::time() + s;
+        while (engine::Time::time() < target - 1e-9 && !engine::Application::quitRequested()) g.Frame();
+        return {};
+    });
+    Define("frames", 1, 1, [](Game& g, const ScriptLine& l) -> std::string {
+        long long n = 0;
+        if (!ParseCount(l.args[0], n) || n < 0) return "frames needs a whole number of 0 or more";
+        for (long long i = 0; i < n && !engine::Application::quitRequested(); ++i) g.Frame();
+        return {};
+    });
+    Define("timescale", 1, 1, [](Game&, const ScriptLine& l) -> std::string {
+        double s = 0;
+        if (!ParseNumber(l.args[0], s) || s < 0) return "timescale needs a number of 0 or more";
+        engine::Time::SetTimeScale(float(s));
+        return {};
+    });
+    Define("key", 1, 1, [](Game& g, const ScriptLine& l) -> std::string {
+        if (l.args[0] != "back") return "unknown key " + l.args[0] + " (only: back)";
+        g.engine().PressBackKey();
+        g.Frame();
+        return {};
+    });
+    Define("dump", 1, 1, [](Game& g, const ScriptLine& l) -> std::string {
+        std::string err;
+        if (!Dump::Write(g, l.args[0], err)) return err;
+        return {};
+    });
+    Define("quit", 0, 0, [](Game&, const ScriptLine&) -> std::string { return {}; });
+}
+
+bool Script::ParseLine(const std::string& raw, int number, ScriptLine& out, std::string& error) {
+    out = ScriptLine{};
+    out.number = number;
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // '#' starts a comment unless it is inside quotes.
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) {
+            line.resize(i);
+            break;
+        }
+    }
+    std::vector<std::string> words;
+    std::string cur;
+    bool inQuote = false, have = false;
+    for (char c : line) {
+        if (c == '"') {
+            inQuote = !inQuote;
+            have = true;
+        } else if ((c == ' ' || c == '\t') && !inQuote) {
+            if (have) words.push_back(cur);
+            cur.clear();
+            have = false;
+        } else {
+            cur += c;
+            have = true;
+        }
+    }
+    if (inQuote) {
+        error = "unclosed quote";
+        return false;
+    }
+    if (have) words.push_back(cur);
+    if (words.empty()) return true;
+    out.command = words[0];
+    out.args.assign(words.begin() + 1, words.end());
+    const size_t start = line.find(out.command) + out.command.size();
+    const size_t restStart = line.find_first_not_of(" \t", start);
+    out.rest = restStart == std::string::npos ? std::string() : line.substr(restStart);
+    while (!out.rest.empty() && (out.rest.back() == ' ' || out.rest.back() == '\t')) out.rest.pop_back();
+    return true;
+}
+
+int Script::RunText(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        ScriptLine line;
+        std::string perr;
+        if (!ParseLine(raw, number, line, perr)) {
+            error = "line " + std::to_string(number) + ": " + perr;
+            return 2;
+        }
+        if (line.command.empty()) continue;
+        auto it = Commands().find(line.command);
+        if (it == Commands().end()) {
+            error = "line " + std::to_string(number) + ": unknown command " + line.command;
+            return 2;
+        }
+        const Command& cmd = it->second;
+        if (line.args.size() < cmd.minArgs || line.args.size() > cmd.maxArgs) {
+            error = "line " + std::to_string(number) + ": " + line.command + " takes " +
+                    (cmd.minArgs == cmd.maxArgs
+                         ? std::to_string(cmd.minArgs)
+                         : std::to_string(cmd.minArgs) + " to " + std::to_string(cmd.maxArgs)) +
+                    " argument(s), got " + std::to_string(line.args.size());
+            return 2;
+        }
+        if (line.command == "quit") {
+            quit_ = true;
+            return 0;
+        }
+        std::string err = cmd.handler(game_, line);
+        if (!err.empty()) {
+            error = "line " + std::to_string(number) + ": " + err;
+            return 2;
+        }
+        if (engine::Application::quitRequested()) {
+            quit_ = true;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int Script::RunFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return 2;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return RunText(ss.str(), error);
+}
+
+}  // namespace app

@@ -1,0 +1,550 @@
+#include "engine/SaveStore.h"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Settings.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kKeyBytes = 32;
+constexpr std::size_t kIvBytes = 16;
+constexpr std::size_t kBlockBytes = 16;
+constexpr std::size_t kPasswordChars = 5;
+constexpr std::size_t kSaltChars = 16;
+constexpr std::size_t kIvChars = 16;
+constexpr int kIterations = 2;
+
+// Plaintext layout: magic, SHA-256 of the payload, payload. CBC alone lets a flipped byte inside a string
+// decode as a "valid" record with garbage in it; the digest turns any damage or a wrong key into Unreadable.
+constexpr std::string_view kMagic = "XKS1";
+constexpr std::size_t kDigestBytes = 32;
+constexpr std::size_t kHeaderBytes = 4 + kDigestBytes;
+static_assert(kMagic.size() == 4);
+
+struct Crypto {
+    std::array<unsigned char, kKeyBytes> key{};
+    std::array<unsigned char, kIvBytes> iv{};
+};
+
+struct State {
+    std::string folder;
+    bool fsync = true;
+    // Derived key for the password and salt it was made from; PBKDF2 runs only when those change.
+    bool keyValid = false;
+    std::string keyPassword;
+    std::string keySalt;
+    std::array<unsigned char, kKeyBytes> key{};
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void SetWhy(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+}
+
+// Reads one save setting; names the setting (never its value) in `why` when it is missing or misshapen.
+bool ReadSetting(const char* path, std::size_t chars, std::string& out, std::string* why) {
+    if (!Settings::Has(path)) {
+        SetWhy(why, std::string("setting ") + path + " is missing");
+        return false;
+    }
+    out = Settings::String(path);
+    if (out.size() != chars) {
+        SetWhy(why, std::string("setting ") + path + " must be a text of " + std::to_string(chars) +
+                        " characters");
+        OPENSSL_cleanse(out.data(), out.size());
+        return false;
+    }
+    return true;
+}
+
+std::optional<Crypto> CurrentCrypto(std::string* why) {
+    std::string password, salt, iv;
+    if (!ReadSetting("save.password", kPasswordChars, password, why) ||
+        !ReadSetting("save.salt", kSaltChars, salt, why) || !ReadSetting("save.iv", kIvChars, iv, why))
+        return std::nullopt;
+    State& s = S();
+    if (!s.keyValid || s.keyPassword != password || s.keySalt != salt) {
+        s.keyValid = false;
+        if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()),
+                              reinterpret_cast<const unsigned char*>(salt.data()), int(salt.size()),
+                              kIterations, EVP_sha1(), int(kKeyBytes), s.key.data()) != 1) {
+            SetWhy(why, "key derivation failed");
+            return std::nullopt;
+        }
+        s.keyPassword = password;
+        s.keySalt = salt;
+        s.keyValid = true;
+    }
+    Crypto c;
+    c.key = s.key;
+    std::memcpy(c.iv.data(), iv.data(), kIvBytes);
+    OPENSSL_cleanse(password.data(), password.size());
+    OPENSSL_cleanse(iv.data(), iv.size());
+    return c;
+}
+
+struct CtxFree {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+// AES-256-CBC with PKCS#7 padding, in one go.
+std::optional<std::string> Cipher(const Crypto& c, std::string_view in, bool encrypt) {
+    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) return std::nullopt;
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, c.key.data(), c.iv.data(),
+                          encrypt ? 1 : 0) != 1)
+        return std::nullopt;
+    std::string out(in.size() + kBlockBytes, '\0');
+    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    int n1 = 0, n2 = 0;
+    if (EVP_CipherUpdate(ctx.get(), dst, &n1, reinterpret_cast<const unsigned char*>(in.data()),
+                         int(in.size())) != 1)
+        return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), dst + n1, &n2) != 1) return std::nullopt;
+    out.resize(std::size_t(n1) + std::size_t(n2));
+    return out;
+}
+
+bool Digest(std::string_view data, unsigned char out[kDigestBytes]) {
+    unsigned int len = 0;
+    return EVP_Digest(data.data(), data.size(), out, &len, EVP_sha256(), nullptr) == 1 && len == kDigestBytes;
+}
+
+std::optional<std::string> SealWith(const Crypto& c, std::string_view payload, std::string* why) {
+    if (payload.size() + kHeaderBytes + kBlockBytes > SaveStore::kMaxFileBytes) {
+        SetWhy(why, "record too large (" + std::to_string(payload.size()) + " bytes)");
+        return std::nullopt;
+    }
+    std::string plain(kHeaderBytes + payload.size(), '\0');
+    std::memcpy(plain.data(), kMagic.data(), kMagic.size());
+    if (!Digest(payload, reinterpret_cast<unsigned char*>(plain.data() + kMagic.size()))) {
+        SetWhy(why, "digest failed");
+        return std::nullopt;
+    }
+    std::memcpy(plain.data() + kHeaderBytes, payload.data(), payload.size());
+    auto out = Cipher(c, plain, true);
+    if (!out) SetWhy(why, "encryption failed");
+    return out;
+}
+
+std::optional<std::string> UnsealWith(const Crypto& c, std::string_view file, std::string* why) {
+    if (file.empty()) {
+        SetWhy(why, "empty file");
+        return std::nullopt;
+    }
+    if (file.size() > SaveStore::kMaxFileBytes) {
+        SetWhy(why, "file too large");
+        return std::nullopt;
+    }
+    if (file.size() % kBlockBytes != 0) {
+        SetWhy(why, "truncated file");
+        return std::nullopt;
+    }
+    auto plain = Cipher(c, file, false);
+    if (!plain) {
+        SetWhy(why, "cannot decrypt: damaged, or written under other save settings");
+        return std::nullopt;
+    }
+    unsigned char digest[kDigestBytes];
+    if (plain->size() < kHeaderBytes || std::string_view(*plain).substr(0, kMagic.size()) != kMagic) {
+        SetWhy(why, "not a record: damaged, or written under other save settings");
+        return std::nullopt;
+    }
+    std::string_view payload = std::string_view(*plain).substr(kHeaderBytes);
+    if (!Digest(payload, digest) || std::memcmp(digest, plain->data() + kMagic.size(), kDigestBytes) != 0) {
+        SetWhy(why, "damaged: check digest does not match");
+        return std::nullopt;
+    }
+    return std::string(payload);
+}
+
+// Builds the tree like nlohmann's own DOM parser but refuses nesting beyond kMaxDepth: the library's CBOR
+// reader recurses once per level, and a deep enough input overflows the stack.
+class TreeBuilder : public nlohmann::json_sax<Json> {
+  public:
+    explicit TreeBuilder(Json& root) : root_(root) {}
+    const std::string& error() const { return error_; }
+
+    bool null() override { return Put(Json(nullptr)); }
+    bool boolean(bool v) override { return Put(Json(v)); }
+    bool number_integer(number_integer_t v) override { return Put(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return Put(Json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return Put(Json(v)); }
+    bool string(string_t& v) override { return Put(Json(std::move(v))); }
+    bool binary(binary_t& v) override { return Put(Json(std::move(v))); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& k) override {
+        slot_ = &(*stack_.back())[k];
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+        error_ = ex.what();
+        return false;
+    }
+
+  private:
+    bool Put(Json v) {
+        if (stack_.empty()) {
+            root_ = std::move(v);
+            last_ = &root_;
+        } else if (stack_.back()->is_array()) {
+            stack_.back()->push_back(std::move(v));
+            last_ = &stack_.back()->back();
+        } else {
+            *slot_ = std::move(v);
+            last_ = slot_;
+        }
+        return true;
+    }
+    bool Open(Json container) {
+        if (stack_.size() >= std::size_t(SaveStore::kMaxDepth)) {
+            error_ = "nested more than " + std::to_string(SaveStore::kMaxDepth) + " levels deep";
+            return false;
+        }
+        Put(std::move(container));
+        stack_.push_back(last_);
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Json*> stack_;
+    Json* slot_ = nullptr;
+    Json* last_ = nullptr;
+    std::string error_;
+};
+
+std::optional<Json> ParseCbor(std::string_view payload, std::string* why) {
+    Json out;
+    TreeBuilder builder(out);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(payload.begin(), payload.end(), &builder, Json::input_format_t::cbor, true);
+    } catch (const std::exception& e) {
+        SetWhy(why, std::string("not CBOR: ") + e.what());
+        return std::nullopt;
+    }
+    if (!ok) {
+        SetWhy(why, "not CBOR: " + (builder.error().empty() ? std::string("parse failed") : builder.error()));
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<Json> DecodeWith(const Crypto& c, std::string_view file, std::string* why) {
+    auto payload = UnsealWith(c, file, why);
+    if (!payload) return std::nullopt;
+    return ParseCbor(*payload, why);
+}
+
+// Bounded by the limit itself, so this never recurses deeper than a readable record may be nested.
+bool TooDeep(const Json& v, int depth) {
+    if (!v.is_structured()) return false;
+    if (depth >= SaveStore::kMaxDepth) return true;
+    for (const Json& child : v)
+        if (TooDeep(child, depth + 1)) return true;
+    return false;
+}
+
+bool ValidId(const std::string& id) {
+    return !id.empty() && id != "." && id != ".." && id.size() <= 200 && id.find('/') == std::string::npos &&
+           id.find('\0') == std::string::npos;
+}
+
+std::string PathOf(const std::string& id) {
+    return S().folder + "/" + id;
+}
+std::string TempPathOf(const std::string& id) {
+    return PathOf(id) + ".tmp";
+}
+
+std::string ErrnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Checks what every file operation needs; logs and returns false otherwise.
+bool Usable(const char* op, const std::string& id) {
+    if (!ValidId(id)) {
+        Log::Error(std::string(op) + " refused: \"" + id + "\" is not a valid record identifier");
+        return false;
+    }
+    if (S().folder.empty()) {
+        Log::Error(std::string(op) + " refused for " + id + ": the save folder is not set");
+        return false;
+    }
+    return true;
+}
+
+enum class ReadResult { Ok, Absent, Failed };
+
+ReadResult ReadWhole(const std::string& path, std::string& out, std::string& why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Absent;
+        why = ErrnoText("cannot open");
+        return ReadResult::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (std::size_t(st.st_size) > SaveStore::kMaxFileBytes) {
+        why = "file too large";
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    out.clear();
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = ErrnoText("read failed");
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        out.append(buf, std::size_t(n));
+        if (out.size() > SaveStore::kMaxFileBytes) {
+            why = "file too large";
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+// Temp file in the same folder (a fixed name per record, so a temp left by a crash is simply truncated by
+// the next save), written, synced, renamed over the record, then the folder synced so the rename is durable.
+bool ReplaceFile(const std::string& id, std::string_view bytes, std::string& why) {
+    const std::string path = PathOf(id);
+    const std::string tmp = TempPathOf(id);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = ErrnoText("cannot create temp file");
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) why = ErrnoText("write failed");
+    if (ok && S().fsync && ::fsync(fd) != 0) {
+        why = ErrnoText("fsync failed");
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = ErrnoText("close failed");
+        ok = false;
+    }
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        why = ErrnoText("rename failed");
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (S().fsync) {
+        int dfd = ::open(S().folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd < 0) {
+            why = ErrnoText("cannot open save folder to sync it");
+            return false;
+        }
+        // Some file systems cannot sync a directory; there is nothing more to do there.
+        if (::fsync(dfd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+            why = ErrnoText("folder fsync failed");
+            ::close(dfd);
+            return false;
+        }
+        ::close(dfd);
+    }
+    return true;
+}
+
+// rename() that never replaces an existing file; false with errno EEXIST when `to` exists.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system lacks the flag; single-threaded use makes check-then-rename good enough.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+void SaveStore::SetFolder(std::string dir) {
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    if (ec) Log::Error("cannot create save folder " + dir + ": " + ec.message());
+    S().folder = std::move(dir);
+}
+
+const std::string& SaveStore::Folder() {
+    return S().folder;
+}
+
+std::string SaveStore::DefaultFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/xiake";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/xiake";
+    return ".local/share/xiake";
+}
+
+void SaveStore::SetFsync(bool on) {
+    S().fsync = on;
+}
+
+std::optional<std::string> SaveStore::Seal(std::string_view payload, std::string* why) {
+    auto c = CurrentCrypto(why);
+    if (!c) return std::nullopt;
+    return SealWith(*c, payload, why);
+}
+
+std::optional<std::string> SaveStore::Unseal(std::string_view file, std::string* why) {
+    auto c = CurrentCrypto(why);
+    if (!c) return std::nullopt;
+    return UnsealWith(*c, file, why);
+}
+
+std::optional<std::string> SaveStore::Encode(const Json& value, std::string* why) {
+    auto c = CurrentCrypto(why);
+    if (!c) return std::nullopt;
+    if (TooDeep(value, 0)) {
+        SetWhy(why, "record nested more than " + std::to_string(kMaxDepth) + " levels deep");
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> cbor;
+    try {
+        cbor = Json::to_cbor(value);
+    } catch (const std::exception& e) {
+        SetWhy(why, std::string("cannot encode: ") + e.what());
+        return std::nullopt;
+    }
+    return SealWith(*c, std::string_view(reinterpret_cast<const char*>(cbor.data()), cbor.size()), why);
+}
+
+std::optional<Json> SaveStore::Decode(std::string_view file, std::string* why) {
+    auto c = CurrentCrypto(why);
+    if (!c) return std::nullopt;
+    return DecodeWith(*c, file, why);
+}
+
+bool SaveStore::SaveJson(const std::string& id, const Json& value) {
+    if (!Usable("save", id)) return false;
+    std::string why;
+    auto bytes = Encode(value, &why);
+    if (!bytes || !ReplaceFile(id, *bytes, why)) {
+        Log::Error("save of " + id + " failed: " + why);
+        return false;
+    }
+    return true;
+}
+
+LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
+    if (!Usable("load", id)) return LoadStatus::Absent;
+    std::string bytes, why;
+    switch (ReadWhole(PathOf(id), bytes, why)) {
+        case ReadResult::Absent:
+            return LoadStatus::Absent;
+        case ReadResult::Failed:
+            SetAside(id, why);
+            return LoadStatus::Unreadable;
+        case ReadResult::Ok:
+            break;
+    }
+    // Bad settings say nothing about the file: report it but leave it in place for a fixed build.
+    auto c = CurrentCrypto(&why);
+    if (!c) {
+        Log::Error("load of " + id + " failed: " + why);
+        return LoadStatus::Unreadable;
+    }
+    auto value = DecodeWith(*c, bytes, &why);
+    if (!value) {
+        SetAside(id, why);
+        return LoadStatus::Unreadable;
+    }
+    out = std::move(*value);
+    return LoadStatus::Ok;
+}
+
+bool SaveStore::Exists(const std::string& id) {
+    if (!ValidId(id) || S().folder.empty()) return false;
+    struct stat st {};
+    return ::stat(PathOf(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void SaveStore::Delete(const std::string& id) {
+    if (!Usable("delete", id)) return;
+    for (const std::string& p : {PathOf(id), TempPathOf(id)})
+        if (::unlink(p.c_str()) != 0 && errno != ENOENT)
+            Log::Error("cannot delete " + p + ": " + std::strerror(errno));
+}
+
+std::optional<Json> SaveStore::Peek(const std::string& id) {
+    if (!ValidId(id) || S().folder.empty()) return std::nullopt;
+    std::string bytes, why;
+    if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) return std::nullopt;
+    return Decode(bytes, nullptr);
+}
+
+void SaveStore::SetAside(const std::string& id, const std::string& why) {
+    const std::string path = PathOf(id);
+    for (int n = 1; n < 1000000; ++n) {
+        std::string name = id + ".unreadable-" + std::to_string(n);
+        if (RenameNoReplace(path, S().folder + "/" + name)) {
+            Log::Warning("save record " + id + " is unreadable (" + why + "); moved aside to " + name);
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    Log::Error("save record " + id + " is unreadable (" + why +
+               ") and could not be moved aside: " + std::strerror(errno));
+}
+
+void SaveStore::ReportEncodeFailure(const std::string& id, const char* what) {
+    Log::Error("save of " + id + " failed: cannot convert the record: " + what);
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// Saved records: one typed record per identifier ("Play.dat", "PlayConfig.dat", ...), one file per record in
+// the save folder. A record is encoded as CBOR, encrypted with AES-256-CBC under a key derived by
+// PBKDF2-HMAC-SHA1 (2 iterations, 256-bit key) and replaced atomically, so a crash at any moment leaves
+// either the old record or the new one. The password (5 characters), salt and IV (16 characters each) are
+// the settings "save.password", "save.salt" and "save.iv"; they are never logged.
+//
+// A record that exists but cannot be read is moved aside to "<id>.unreadable-<n>" (n = 1, 2, ..., never
+// reusing a name), a warning names both, and Load reports Unreadable; the caller then saves a fresh one.
+// Main thread only.
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Json.h"
+
+namespace engine {
+
+enum class LoadStatus {
+    Ok,          // the record was read
+    Absent,      // nothing was ever saved under the identifier (or it was deleted)
+    Unreadable,  // a file exists but could not be read; see LoadJson
+};
+
+class SaveStore {
+  public:
+    // The folder that holds the records; created (with its parents) when missing. Empty until set.
+    static void SetFolder(std::string dir);
+    static const std::string& Folder();
+    // $XDG_DATA_HOME/xiake, or ~/.local/share/xiake when that is unset (the runner's default folder).
+    static std::string DefaultFolder();
+    // Whether a save syncs the file and the folder to disk (default on). Off is for tests and benchmarks.
+    static void SetFsync(bool on);
+
+    // Writes the whole record; false (and an error line) when the settings, the identifier or the disk fail.
+    // The previous record stays intact on failure.
+    static bool SaveJson(const std::string& id, const Json& value);
+    // Ok with `out` set; Absent when there is no file; Unreadable when the file is damaged, was written under
+    // other settings or is not a record (it is moved aside and a warning is logged). When the save settings
+    // themselves are missing or bad, an existing file is reported Unreadable but left where it is.
+    static LoadStatus LoadJson(const std::string& id, Json& out);
+
+    template <class T>
+    static bool Save(const std::string& id, const T& record);
+    // Decodes through from_json into a copy, so `record` is untouched unless the result is Ok. A record that
+    // from_json rejects (it throws) counts as Unreadable and is moved aside.
+    template <class T>
+    static LoadStatus Load(const std::string& id, T& record);
+
+    static bool Exists(const std::string& id);
+    // Removes the record (and a temp file left by an interrupted save); moved-aside copies are kept.
+    static void Delete(const std::string& id);
+    // The record as a restart would load it; nullopt when absent or unreadable. Moves nothing, logs nothing.
+    static std::optional<Json> Peek(const std::string& id);
+
+    // The file codec, public for the fuzzer and tests. Seal turns a payload (CBOR bytes) into file bytes;
+    // Unseal reverses it and fails on anything it did not produce under the current settings. Encode and
+    // Decode add the CBOR step. On failure `why` (when given) gets a short reason without secret values.
+    static std::optional<std::string> Seal(std::string_view payload, std::string* why = nullptr);
+    static std::optional<std::string> Unseal(std::string_view file, std::string* why = nullptr);
+    static std::optional<std::string> Encode(const Json& value, std::string* why = nullptr);
+    static std::optional<Json> Decode(std::string_view file, std::string* why = nullptr);
+
+    // Limits of a readable record: nesting depth of arrays and objects, and file size in bytes.
+    static constexpr int kMaxDepth = 128;
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+  private:
+    static void SetAside(const std::string& id, const std::string& why);
+    static void ReportEncodeFailure(const std::string& id, const char* what);
+};
+
+template <class T>
+bool SaveStore::Save(const std::string& id, const T& record) {
+    Json value;
+    try {
+        value = record;
+    } catch (const std::exception& e) {
+        ReportEncodeFailure(id, e.what());
+        return false;
+    }
+    return SaveJson(id, value);
+}
+
+template <class T>
+LoadStatus SaveStore::Load(const std::string& id, T& record) {
+    Json value;
+    LoadStatus status = LoadJson(id, value);
+    if (status != LoadStatus::Ok) return status;
+    try {
+        T decoded = record;
+        value.get_to(decoded);
+        record = std::move(decoded);
+    } catch (const std::exception& e) {
+        SetAside(id, std::string("not a valid record: ") + e.what());
+        return LoadStatus::Unreadable;
+    }
+    return LoadStatus::Ok;
+}
+
+}  // namespace engine

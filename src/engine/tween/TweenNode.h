@@ -1,0 +1,97 @@
+#pragma once
+// The state of one tween or sequence, shared by the handle (Tween), the per-engine TweenManager and the
+// sequences that own nested tweens. Game code uses Tween and Tweens, never this.
+//
+// Time model: after an optional delay a node plays `loops` loops of LoopDuration() seconds (-1: for ever);
+// `elapsed` is the position within all loops, delay excluded. Moving forward over a loop end renders that
+// end, then runs OnStepComplete; the final end runs OnUpdate, OnStepComplete, OnComplete and, with auto-kill,
+// OnKill, in that order. Moving backward (Goto to an earlier point, a sequence's yoyo or rewind) renders the
+// new point and runs no callbacks but the top-level OnUpdate.
+//
+// Callbacks may do anything, including controlling or killing this node: every step re-checks `killed` and
+// the generation counter `gen` (bumped by each Goto/Rewind) after a callback and stops when either changed.
+#include <cstdint>
+#include <functional>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenOptions.h"
+#include "engine/tween/TweenTarget.h"
+
+namespace engine {
+
+class TweenNode {
+  public:
+    // Times closer than this count as equal (frame times are floats summed in doubles).
+    static constexpr double kEps = 1e-5;
+
+    virtual ~TweenNode() = default;
+
+    // --- settings ---
+    Ease ease = kDefaultEase;
+    int loops = 1;  // -1: for ever; 0 is taken as 1
+    LoopType loopType = LoopType::Restart;
+    double delay = 0;       // seconds before the first start
+    bool unscaled = false;  // play on unscaled time
+    bool autoKill = true;   // killed on completion
+    TweenTarget target;
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    std::function<void(int)> onWaypointChange;
+
+    // --- state ---
+    bool playing = true;
+    bool started = false;  // start values taken and OnStart run
+    bool complete = false;
+    bool killed = false;
+    bool nested = false;  // owned and driven by a sequence
+    bool isSequence = false;
+    bool delayDone = false;
+    bool atLoopEnd = false;  // the last move stopped exactly on the end of a loop that is not the last one
+    double delayElapsed = 0;
+    double elapsed = 0;
+    int completedLoops = 0;
+    uint32_t gen = 0;
+    const TweenNode* parent = nullptr;  // the owning sequence while nested (it outlives this pointer's use)
+
+    // Seconds of one loop.
+    virtual double LoopDuration() const = 0;
+    // Loops to play: -1 for ever; 1 for nodes too short to loop.
+    int EffectiveLoops() const;
+    // Seconds of all loops, delay excluded; infinity for endless loops.
+    double TotalDuration() const;
+
+    // One frame of `dt` seconds (top-level nodes, called by the manager).
+    void Advance(double dt);
+    // Takes the start values and runs OnStart, once; skips what is left of the delay.
+    void EnsureStarted();
+    // Moves to `position` (clamped to [0, TotalDuration()]), running callbacks when `events` is set.
+    void GotoElapsed(double position, bool events);
+    // Back to the start of the first loop, rendering the start silently (when started).
+    void Rewind();
+    // Marks the node killed and runs OnKill (nested nodes first). Twice is harmless.
+    void Kill();
+    // Kills the node when its target is gone; true while it may still run.
+    bool CheckTarget();
+
+    // Value tweens only (false elsewhere): the end value as an offset; From() with or without a start.
+    virtual bool SetRelative(bool /*relative*/) { return false; }
+    virtual bool MakeFrom(const TweenValue* /*start*/) { return false; }
+
+  protected:
+    // Takes start values from the getters (value tweens, paths, shakes).
+    virtual void Startup() {}
+    // Applies the node at time `t` of loop `loopIndex` (already mirrored for backward yoyo loops), where
+    // `x` is t over the loop duration (for zero-length loops: 0 at the start, 1 at the end).
+    virtual void Render(int loopIndex, double t, float x, bool backward, bool events) = 0;
+    // A new loop begins while playing forward.
+    virtual void OnLoopStart(int /*loopIndex*/) {}
+    // Renders the start of the first loop silently (Rewind).
+    virtual void ResetContent();
+    // Kills what the node owns (sequences).
+    virtual void OnKilled() {}
+
+    void RenderAt(int loopIndex, double pos, bool atEnd, bool events);
+    // The ease at x, exactly 0 and 1 at the ends.
+    float Eased(float x) const { return x <= 0 ? 0.f : x >= 1 ? 1.f : EaseValue(ease, x); }
+};
+
+}  // namespace engine

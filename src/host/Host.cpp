@@ -1,0 +1,102 @@
+#include "host/Host.h"
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+
+namespace host {
+namespace {
+
+Host* g_current = nullptr;
+
+// Receivers are often hidden, persistent objects, so hidden ones count; inactive ones do not.
+engine::GameObject* FindReceiver(engine::GameObject* go, const std::string& name) {
+    if (!go->activeInHierarchy() || go->pendingDestroy()) return nullptr;
+    if (go->name() == name) return go;
+    for (size_t i = 0; i < go->childCount(); ++i)
+        if (engine::GameObject* f = FindReceiver(go->child(i), name)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+Host::Host() : self_(std::make_shared<Host*>(this)) {}
+
+Host::~Host() {
+    if (g_current == this) g_current = nullptr;
+}
+
+Host* Host::Current() {
+    return g_current;
+}
+void Host::SetCurrent(Host* host) {
+    g_current = host;
+}
+
+engine::Json Host::ArgsToJson(const Args& args) {
+    engine::Json out = engine::Json::array();
+    for (const Arg& a : args) {
+        if (const auto* s = std::get_if<std::string>(&a))
+            out.push_back(*s);
+        else
+            out.push_back(std::get<int32_t>(a));
+    }
+    return out;
+}
+
+engine::RuntimePlatform Host::PlatformFromSettings() {
+    engine::RuntimePlatform p = engine::RuntimePlatform::Android;
+    const std::string text = engine::Settings::String("host.platform", "android");
+    if (!engine::Application::ParsePlatform(text, p)) {
+        engine::Log::Error("unknown platform in settings: " + text);
+        return engine::RuntimePlatform::Android;
+    }
+    return p;
+}
+
+void Host::Call(const std::string& method, const Args& args) {
+    trace_.push_back(engine::Json{{"call", method}, {"args", ArgsToJson(args)}});
+    OnCall(method, args);
+}
+
+void Host::SendMessage(const std::string& objectName, const std::string& methodName,
+                       const std::string& text) {
+    if (!engine::Engine::HasCurrent()) {
+        engine::Log::Error("host message without an engine: " + objectName + "." + methodName);
+        return;
+    }
+    engine::Engine::Current().Post([token = Token(), objectName, methodName, text] {
+        if (auto self = token.lock()) (*self)->Deliver(objectName, methodName, text);
+    });
+}
+
+bool Host::Set(const std::string& setting, const std::string& value) {
+    engine::Log::Error("this host has no setting " + setting + " (value " + value + ")");
+    return false;
+}
+
+void Host::Deliver(const std::string& objectName, const std::string& methodName, const std::string& text) {
+    trace_.push_back(engine::Json{{"message", methodName}, {"object", objectName}, {"text", text}});
+    engine::Engine& eng = engine::Engine::Current();
+    engine::GameObject* target = nullptr;
+    for (size_t i = 0; i < eng.rootCount() && !target; ++i) target = FindReceiver(eng.root(i), objectName);
+    if (!target) {
+        engine::Log::Error("SendMessage: no active object named " + objectName + " to receive " + methodName);
+        return;
+    }
+    // A method may add or destroy components; walk handles taken before the first call.
+    std::vector<engine::Handle<engine::Component>> receivers;
+    for (size_t i = 0; i < target->componentCount(); ++i)
+        if (target->component(i)->HasMethod(methodName)) receivers.emplace_back(target->component(i));
+    if (receivers.empty()) {
+        engine::Log::Error("SendMessage " + methodName + " has no receiver on " + objectName);
+        return;
+    }
+    for (auto& h : receivers)
+        if (engine::Component* c = h.Get()) c->CallMethod(methodName, text);
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+#pragma once
+// The desktop host's stand-in for the reward server: just enough state to answer the account calls sensibly.
+// It keeps the pushed coins, the player level, the cash-out progress, the opaque "gameData" text and the
+// withdrawn keys, in a JSON file of its own ("RewardServer.json" in the save folder), so a player whose game
+// records are gone gets the progress back like after a reinstall. Without a save folder it keeps memory only.
+//
+// The state file, for reference:
+//   {"coins": 0, "maxLevel": 0, "level": 0, "progress": [{"key": "1", "value": 35.5}, ...],
+//    "gameData": "TEXT", "withdrawn": ["KEY", ...]}          (lists in the order keys first came)
+#include <cstdint>
+#include <string>
+
+#include "engine/Json.h"
+
+namespace host {
+
+class RewardServer {
+  public:
+    static constexpr const char* kFileName = "RewardServer.json";
+
+    // Pushed coins (with the highest level); answers the coin balance the server now holds.
+    int32_t PushCoins(int32_t coins, int32_t maxLevel);
+    void PushLevel(int32_t level);
+    // hbSpeed and gameData are {"array":[{"key":"1","value":"35.5"},...]}; each progress entry replaces the
+    // stored value of its key; gameData is kept as it came (an empty text keeps the previous one). False when
+    // hbSpeed is not of that form (nothing changes then).
+    bool PushProgress(const std::string& hbSpeed, const std::string& gameData);
+    // Records a withdrawal of the key (a tier id, a bonus key or an amount).
+    void Withdraw(const std::string& key);
+    void CleanCoins();
+
+    // {"data":[{"count":1,"waKey":"2"},...]}: every withdrawn key in the order of its first withdrawal.
+    std::string HistoryJson();
+    // {"hongbaoSpeed":[{"waKey":"1","hongbaoSpeed":35.5},...],"numericCalculate":{"gameData":"..."}}
+    std::string StoredProgressJson();
+
+    const engine::Json& state();
+    // Forgets what was loaded, so the next use reads the file again (a test that swaps the save folder).
+    void Reload() { loaded_ = false; }
+
+  private:
+    void EnsureLoaded();
+    void Save();
+    std::string Path() const;
+
+    engine::Json state_;
+    bool loaded_ = false;
+};
+
+}  // namespace host

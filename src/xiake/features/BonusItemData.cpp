@@ -1,0 +1,74 @@
+#include "xiake/features/BonusItemData.h"
+
+#include "xiake/framework/config/StaticData.h"
+#include "xiake/framework/data/PlayUtil.h"
+#include "xiake/framework/data/RecordJson.h"
+
+namespace {
+constexpr auto kFields = [](auto& r, auto&& f) {
+    f("id", r.id);
+    f("progress", r.progress);
+    f("winNum", r.winNum);
+    f("alreadyGetNum", r.alreadyGetNum);
+    f("isTrue", r.isTrue);
+    f("bonusLevelDatas", r.bonusLevelDatas);
+};
+}  // namespace
+
+bool BonusItemData::GetData(int id, BonusItemData*& data, bool isGetSaveData) {
+    auto& quotas = PlayUtil::Instance().play.bonusItemDatas;
+    auto it = quotas.find(id);
+    const bool existed = it != quotas.end();
+    if (!existed) {
+        BonusItemData made;
+        made.id = id;
+        it = quotas.emplace(id, made).first;
+    }
+    data = &it->second;
+    if (existed && isGetSaveData) return true;
+    const StaticData& config = StaticData::Instance();
+    data->bonusLevelDatas.clear();
+    for (const ShareOutDividends& row : config.GetInfoList<ShareOutDividends>()) {
+        if (row.QuotaId() != id) continue;
+        BonusLevelData band;
+        band.level = row.levels();
+        band.progress = row.progressAlue();
+        band.minProgress = row.min_a();
+        band.maxProgress = row.max_a();
+        data->bonusLevelDatas.push_back(band);
+    }
+    if (const DividendQuota* quota = config.GetInfo<DividendQuota>(id)) {
+        data->winNum = quota->Value();
+        data->isTrue = quota->isTrue() == 1;
+    }
+    return true;
+}
+
+void BonusItemData::SaveData(const BonusItemData& data) {
+    auto& quotas = PlayUtil::Instance().play.bonusItemDatas;
+    auto it = quotas.find(data.id);
+    if (it == quotas.end()) {
+        quotas.emplace(data.id, data);
+        return;
+    }
+    it->second.progress = data.progress;
+    it->second.alreadyGetNum = data.alreadyGetNum;
+    it->second.isTrue = data.isTrue;
+}
+
+std::string BonusItemData::GetKeyStrWithID(int id) {
+    const DividendQuota* quota = StaticData::Instance().GetInfo<DividendQuota>(id);
+    if (!quota) return "";
+    const auto& quotas = PlayUtil::Instance().play.bonusItemDatas;
+    auto it = quotas.find(id);
+    const int n = it == quotas.end() ? 0 : it->second.alreadyGetNum;
+    if (n < 0 || n >= int(quota->GetMoneyKey().size())) return "";
+    return quota->GetMoneyKey()[std::size_t(n)];
+}
+
+void to_json(engine::Json& j, const BonusItemData& r) {
+    RecordJson::Write(j, r, kFields);
+}
+void from_json(const engine::Json& j, BonusItemData& r) {
+    RecordJson::Read(j, r, kFields, "BonusItemData");
+}

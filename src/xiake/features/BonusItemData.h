@@ -1,0 +1,39 @@
+#pragma once
+// One dividend-quota record, kept in Play.bonusItemDatas under its quota id (601 up) and saved with the play
+// record: progress toward withdrawing the quota's amount, and its bands.
+//
+// This is the part of the class that start-up and the play record need: the saved fields, making and
+// refreshing a quota's record (GetData, Initdata), storing it (SaveData) and the server key of its next
+// withdrawal (GetKeyStrWithID). The share-out bonus page fills in the rest (steps, withdrawal, restore by
+// key).
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+#include "xiake/features/BonusLevelData.h"
+
+class BonusItemData {
+  public:
+    int id = 0;             // QuotaId
+    float progress = 0;     // percent, 0 to 100
+    float winNum = 0;       // the quota's amount, yuan
+    int alreadyGetNum = 0;  // withdrawals done; indexes the quota's server keys
+    bool isTrue = false;    // DividendQuota.isTrue == 1: reported in the first progress text
+    std::vector<BonusLevelData> bonusLevelDatas;
+
+    // The stored record of `id` (made with progress 0 when missing). Unless the record existed and
+    // isGetSaveData, its bands are rebuilt from the ShareOutDividends rows of the quota and winNum/isTrue
+    // from its DividendQuota row. Always true.
+    static bool GetData(int id, BonusItemData*& data, bool isGetSaveData);
+    static bool Initdata(int id, BonusItemData*& data) { return GetData(id, data, false); }
+    // Adds the record when its id is absent, else copies progress, alreadyGetNum and isTrue into the stored
+    // one. Does not save the play record.
+    static void SaveData(const BonusItemData& data);
+    // GetMoneyKey[alreadyGetNum] of the quota; "" when there is none.
+    static std::string GetKeyStrWithID(int id);
+
+    bool operator==(const BonusItemData&) const = default;
+};
+
+void to_json(engine::Json& j, const BonusItemData& r);
+void from_json(const engine::Json& j, BonusItemData& r);

@@ -1,0 +1,26 @@
+#include "xiake/features/Turn.h"
+
+#include "xiake/framework/data/RecordJson.h"
+
+namespace {
+constexpr auto kFields = [](auto& r, auto&& f) {
+    f("TurntableNum", r.TurntableNum);
+    f("isRest", r.isRest);
+    f("tRightTime", r.tRightTime);
+    f("isGetMi", r.isGetMi);
+    f("miNum", r.miNum);
+    f("turnTime", r.turnTime);
+    f("dayTurn", r.dayTurn);
+    f("leiTurn", r.leiTurn);
+    f("isZeroRest", r.isZeroRest);
+    f("isTwelveRest", r.isTwelveRest);
+    f("isEighteenRest", r.isEighteenRest);
+};
+}  // namespace
+
+void to_json(engine::Json& j, const Turn& r) {
+    RecordJson::Write(j, r, kFields);
+}
+void from_json(const engine::Json& j, Turn& r) {
+    RecordJson::Read(j, r, kFields, "Turn");
+}

@@ -1,0 +1,358 @@
+#include "xiake/framework/config/ConfigValidator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "xiake/framework/config/ConfigError.h"
+#include "xiake/framework/config/LevelData.h"
+#include "xiake/framework/config/StaticData.h"
+#include "xiake/framework/core/Const.h"
+
+namespace {
+
+template <class Row>
+[[noreturn]] void Fail(const std::string& problem) {
+    throw ConfigError(std::string(Row::SheetName), problem);
+}
+
+std::string Str(int v) {
+    return std::to_string(v);
+}
+std::string Pair(int a, int b) {
+    return "(" + Str(a) + ", " + Str(b) + ")";
+}
+
+// Every key from 1 to `count` must be present.
+template <class Row>
+void RequireKeys(const std::set<int>& keys, int count, const std::string& keyName) {
+    for (int k = 1; k <= count; ++k) {
+        if (!keys.count(k)) Fail<Row>("缺少 " + keyName + " = " + Str(k) + " 的行");
+    }
+}
+
+template <class Row, class KeyOf>
+std::set<int> KeySet(const std::vector<Row>& rows, KeyOf key) {
+    std::set<int> keys;
+    for (const auto& r : rows) keys.insert(key(r));
+    return keys;
+}
+
+int LevelCount(const StaticData& d, int kind) {
+    auto it = d.armsDic.find(kind);
+    return it == d.armsDic.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+void CheckArms(const StaticData& d) {
+    for (const auto& r : d.GetInfoList<ArmsConfig>()) {
+        if (r.Type() < 1 || r.Type() > 3) Fail<ArmsConfig>("ID " + Str(r.ID()) + " 的 Type 须为 1、2 或 3");
+    }
+    for (int kind = 1; kind <= 3; ++kind) {
+        const int n = LevelCount(d, kind);
+        if (n == 0) Fail<ArmsConfig>("兵种 Type " + Str(kind) + " 没有任何行");
+        for (int level = 1; level <= n; ++level) {
+            if (!d.FindArms(kind, level)) {
+                Fail<ArmsConfig>("(Type, Level) = " + Pair(kind, level) + " 缺失: 每个兵种的等级须从 1 连续");
+            }
+        }
+    }
+
+    const int upMax = static_cast<int>(d.GlobalValue(Const::Global_UpLevel, 1));
+    const float beginLevel = d.GlobalValue(Const::Global_BeginLevel, 0);
+    const RedConfig* gift = d.GetInfo<RedConfig>(5);
+    const int dropMin = gift->LevelDif()[0];
+    const int dropMax = gift->LevelDif()[1];
+
+    for (const auto& r : d.GetInfoList<ArmsConfig>()) {
+        const int kind = r.Type();
+        const int n = LevelCount(d, kind);
+        const std::string where = "(Type, Level) = " + Pair(kind, r.Level());
+        if (r.SummonLevel().empty()) Fail<ArmsConfig>(where + ": SummonLevel 为空");
+        if (!(r.RestoreTime() > 0)) Fail<ArmsConfig>(where + ": RestoreTime 须大于 0");
+        const bool canUpgrade = beginLevel < static_cast<float>(r.Level());
+        for (int s : r.SummonLevel()) {
+            if (s < 1 || s > n) Fail<ArmsConfig>(where + ": SummonLevel 的等级 " + Str(s) + " 不存在");
+            if (canUpgrade && s + upMax > n) {
+                Fail<ArmsConfig>(where + ": 招募等级 " + Str(s) + " 加 UpLevel 上限 " + Str(upMax) +
+                                 " 超出最高等级 " + Str(n));
+            }
+        }
+        if (r.Unlock() > 0) {
+            if (r.GetNum() < 1 || r.GetNum() > n) {
+                Fail<ArmsConfig>(where + ": GetNum 的等级 " + Str(r.GetNum()) + " 不存在");
+            }
+            if (r.GetNum() + upMax > n) {
+                Fail<ArmsConfig>(where + ": GetNum " + Str(r.GetNum()) + " 加 UpLevel 上限 " + Str(upMax) +
+                                 " 超出最高等级 " + Str(n));
+            }
+        }
+        if (r.KjNum() > 0 && r.Level() >= 2) {
+            if (r.Level() - dropMax < 1 || r.Level() - dropMin > n) {
+                Fail<ArmsConfig>(where + ": 礼盒等级 " + Str(r.Level() - dropMax) + " 到 " +
+                                 Str(r.Level() - dropMin) + " 超出该兵种的等级");
+            }
+        }
+    }
+}
+
+void CheckGlobals(const StaticData& d) {
+    struct Need {
+        const char* name;
+        std::size_t count;
+    };
+    static const Need needs[] = {{Const::Global_UnLockLevel, 1}, {Const::Global_ArmsUpPro, 2},
+                                 {Const::Global_AddArms, 1},     {Const::Global_BeginLevel, 1},
+                                 {Const::Global_UpLevel, 2},     {Const::Global_InitialQuantity, 3},
+                                 {Const::Global_UpSpeedTime, 2}, {Const::Global_AutoTime, 1}};
+    for (const auto& need : needs) {
+        const GlobalConfig* g = d.FindGlobal(need.name);
+        if (!g) Fail<GlobalConfig>(std::string("缺少全局值 ") + need.name);
+        if (g->FloatVal().size() < need.count) {
+            Fail<GlobalConfig>(std::string(need.name) + " 需要至少 " + std::to_string(need.count) +
+                               " 个数值");
+        }
+    }
+    const float lo = d.GlobalValue(Const::Global_UpLevel, 0), hi = d.GlobalValue(Const::Global_UpLevel, 1);
+    if (lo < 0 || lo > hi) Fail<GlobalConfig>("UpLevel 须满足 0 <= 第一个值 <= 第二个值");
+}
+
+void CheckRed(const StaticData& d) {
+    for (int type = 2; type <= 5; ++type) {
+        if (!d.GetInfo<RedConfig>(type)) Fail<RedConfig>("缺少 Type = " + Str(type) + " 的行");
+    }
+    const RedConfig& box = *d.GetInfo<RedConfig>(2);
+    if (box.Coefficient().empty() || box.RedUp().size() < 2 || box.RedAd().size() < 2) {
+        Fail<RedConfig>("Type 2 需要 Coefficient、RedUp 和 RedAd (各两个数值)");
+    }
+    for (int type : {3, 4}) {
+        if (d.GetInfo<RedConfig>(type)->Coefficient().empty())
+            Fail<RedConfig>("Type " + Str(type) + " 缺少 Coefficient");
+    }
+    const auto& dif = d.GetInfo<RedConfig>(5)->LevelDif();
+    if (dif.size() < 2 || dif[0] < 0 || dif[0] > dif[1]) {
+        Fail<RedConfig>("Type 5 的 LevelDif 须为两个数值且 0 <= 第一个 <= 第二个");
+    }
+}
+
+void CheckHongBao(const StaticData& d) {
+    const HongBaoConfig* hb = d.GetInfo<HongBaoConfig>(1);
+    if (!hb) Fail<HongBaoConfig>("缺少 id = 1 的行");
+    if (hb->hurdleRow().size() < 2 || hb->zhuRow().size() < 2)
+        Fail<HongBaoConfig>("hurdleRow 和 zhuRow 各需两个数值");
+}
+
+// One enemy group list of a level or preset: equal lengths, at least zero of each, levels that exist.
+template <class Row>
+int CheckEnemies(const StaticData& d, const std::string& where, int kind, const std::vector<int>& nums,
+                 const std::vector<int>& levels) {
+    if (nums.size() != levels.size()) Fail<Row>(where + ": 兵种 " + Str(kind) + " 的数量与等级个数不同");
+    int total = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (nums[i] < 0) Fail<Row>(where + ": 敌人数量不能为负");
+        if (nums[i] > 0 && !d.FindArms(kind, levels[i])) {
+            Fail<Row>(where + ": 敌人 (Type, Level) = " + Pair(kind, levels[i]) + " 在 ArmsConfig 中不存在");
+        }
+        total += nums[i];
+    }
+    return total;
+}
+
+void CheckLevels(const StaticData& d) {
+    const auto& rows = d.GetInfoList<LevelConfig>();
+    if (rows.empty()) Fail<LevelConfig>("至少需要一行");
+    RequireKeys<LevelConfig>(KeySet(rows, [](const auto& r) { return r.Level(); }),
+                             static_cast<int>(rows.size()), "Level");
+    for (const auto& r : rows) {
+        const std::string where = "Level " + Str(r.Level());
+        if (r.EnemyNum() < 1) Fail<LevelConfig>(where + ": EnemyNum 须至少为 1");
+        if (r.Attack().size() < 3 || r.Blood().size() < 3)
+            Fail<LevelConfig>(where + ": Attack 和 Blood 各需 3 个数值");
+        const int total = CheckEnemies<LevelConfig>(d, where, 1, r.CarNum(), r.CarLevel()) +
+                          CheckEnemies<LevelConfig>(d, where, 2, r.TankNum(), r.TankLevel()) +
+                          CheckEnemies<LevelConfig>(d, where, 3, r.AirNum(), r.AirLevel());
+        if (total < 1) Fail<LevelConfig>(where + ": 没有敌人, 战斗无法结束");
+    }
+}
+
+// Names the preset-level asset in messages.
+struct Asset {
+    static constexpr std::string_view SheetName = LevelData::AssetPath;
+};
+
+void CheckPresets(const StaticData& d) {
+    const auto text = engine::Assets::ReadResource(std::string(LevelData::FileName));
+    if (!text) return;  // no presets: every level uses its LevelConfig row
+    const LevelData asset = LevelData::Parse(*text);
+    for (std::size_t i = 0; i < asset.preinstallLevels.size(); ++i) {
+        const InsideData& p = asset.preinstallLevels[i];
+        const std::string where =
+            "preinstallLevels[" + std::to_string(i) + "] (levelID " + Str(p.levelID) + ")";
+        if (p.levelID < 1) Fail<Asset>(where + ": levelID 须至少为 1");
+        if (p.attackOffset.size() < 3 || p.bloodOffset.size() < 3) {
+            Fail<Asset>(where + ": attackOffset 和 bloodOffset 各需 3 个数值");
+        }
+        const int total = CheckEnemies<Asset>(d, where, 1, p.carNum, p.carLevel) +
+                          CheckEnemies<Asset>(d, where, 2, p.tankNum, p.tankLevel) +
+                          CheckEnemies<Asset>(d, where, 3, p.airNum, p.airLevel);
+        if (total < 1) Fail<Asset>(where + ": 没有敌人, 战斗无法结束");
+    }
+}
+
+bool IsWholeNumber(const std::string& s) {
+    if (s.empty()) return false;
+    std::size_t i = (s[0] == '-') ? 1 : 0;
+    if (i == s.size()) return false;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+    }
+    return s.size() < 10;
+}
+
+void CheckTiers(const StaticData& d) {
+    const auto& tiers = d.GetInfoList<CashTypeConfig>();
+    if (tiers.empty()) Fail<CashTypeConfig>("至少需要一行");
+    const int n = static_cast<int>(tiers.size());
+    RequireKeys<CashTypeConfig>(KeySet(tiers, [](const auto& r) { return r.linesId(); }), n, "linesId");
+    for (const auto& t : tiers) {
+        if (!IsWholeNumber(t.conditions())) {
+            Fail<CashTypeConfig>("linesId " + Str(t.linesId()) + ": conditions \"" + t.conditions() +
+                                 "\" 不是整数");
+        }
+    }
+    // The current tier's step is searched from its last step down to 1, so the steps must be 1..L.
+    for (const auto& [tier, steps] : d.HbDic) {
+        for (int s = 1; s <= static_cast<int>(steps.size()); ++s) {
+            if (!steps.count(s)) {
+                Fail<HbFillConfig>("(linesId, levels) = " + Pair(tier, s) + " 缺失: 每档的步骤须从 1 连续");
+            }
+        }
+    }
+    for (int tier = 1; tier <= n; ++tier) {
+        const HbFillConfig* first = d.FindFill(tier, 1);
+        if (!first) {
+            engine::Log::Warning(std::string(HbFillConfig::SheetName) + ": 档位 " + Str(tier) +
+                                 " 没有填充行, 奖励为 0");
+        } else if (first->progressAlue() > 0) {
+            engine::Log::Warning(std::string(HbFillConfig::SheetName) + ": 档位 " + Str(tier) +
+                                 " 的第 1 步 progressAlue 大于 0, 进度较低时奖励为 0");
+        }
+    }
+}
+
+void CheckTasks(const StaticData& d) {
+    const auto& tasks = d.GetInfoList<TaskConfig>();
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const TaskConfig& t = tasks[i];
+        if (t.TaskID() != static_cast<int>(i + 1)) {
+            Fail<TaskConfig>("第 " + std::to_string(i + 1) + " 行的 TaskID 是 " + Str(t.TaskID()) +
+                             ", 须按表中顺序为 1, 2, 3 ...");
+        }
+        if (t.TaskID() < 8 && t.Var1() < 1)
+            Fail<TaskConfig>("TaskID " + Str(t.TaskID()) + ": 每日任务的 Var1 须至少为 1");
+        if (t.TaskID() >= 8) {
+            if (t.AchieveNum().empty())
+                Fail<TaskConfig>("TaskID " + Str(t.TaskID()) + ": 成就的 AchieveNum 为空");
+            for (int aim : t.AchieveNum()) {
+                if (aim < 1) Fail<TaskConfig>("TaskID " + Str(t.TaskID()) + ": AchieveNum 的目标须至少为 1");
+            }
+        }
+    }
+}
+
+void CheckFeatures(const StaticData& d) {
+    RequireKeys<TurnConfig>(KeySet(d.GetInfoList<TurnConfig>(), [](const auto& r) { return r.ID(); }), 8,
+                            "ID");
+    RequireKeys<SignInConfig>(KeySet(d.GetInfoList<SignInConfig>(), [](const auto& r) { return r.Id(); }), 7,
+                              "Id");
+    RequireKeys<DayTaskConfig>(KeySet(d.GetInfoList<DayTaskConfig>(), [](const auto& r) { return r.type(); }),
+                               5, "type");
+
+    const auto& welfare = d.GetInfoList<WelfareConfig>();
+    RequireKeys<WelfareConfig>(KeySet(welfare, [](const auto& r) { return r.Id(); }), 6, "Id");
+    for (const auto& [id, w] : d.welfareDic) {
+        if (w.levelTask().size() < 2 || w.videoTask().size() < 2 || w.propTask().size() < 2 ||
+            w.cashTask().size() < 2) {
+            Fail<WelfareConfig>("Id " + Str(id) + ": 每项任务须为 [目标, 进度] 两个数值");
+        }
+    }
+
+    const auto& online = d.GetInfoList<OnLineConfig>();
+    const int count = static_cast<int>(online.size());
+    if (count < 5) Fail<OnLineConfig>("需要 Id 1 到 5 的五行");
+    RequireKeys<OnLineConfig>(KeySet(online, [](const auto& r) { return r.Id(); }), count, "Id");
+    for (int id = 2; id <= count; ++id) {
+        if (d.oLDic.at(id).duration() <= d.oLDic.at(id - 1).duration()) {
+            Fail<OnLineConfig>("Id " + Str(id) + ": duration 须大于上一行");
+        }
+    }
+
+    const auto& days = d.GetInfoList<LimitConfig>();
+    if (days.empty()) Fail<LimitConfig>("至少需要一行");
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        if (days[i].day() != static_cast<int>(i + 1)) {
+            Fail<LimitConfig>("第 " + std::to_string(i + 1) + " 行的 day 是 " + Str(days[i].day()) +
+                              ", 须按表中顺序为 1, 2, 3 ...");
+        }
+    }
+
+    const auto& levels = d.GetInfoList<PlayerLevelsConfig>();
+    if (levels.empty()) Fail<PlayerLevelsConfig>("至少需要一行");
+    RequireKeys<PlayerLevelsConfig>(KeySet(levels, [](const auto& r) { return r.level(); }),
+                                    static_cast<int>(levels.size()), "level");
+    for (const auto& l : levels) {
+        if (!(l.maxExp() > 0)) Fail<PlayerLevelsConfig>("level " + Str(l.level()) + ": maxExp 须大于 0");
+    }
+
+    auto type1 = d.tixianDic.find(1);
+    if (type1 == d.tixianDic.end() || type1->second.size() < 2) Fail<TixianConfig>("需要至少两行 type 1");
+    for (const auto& t : d.GetInfoList<TixianConfig>()) {
+        if (t.renType().empty() || t.renType().size() != t.renNum().size()) {
+            Fail<TixianConfig>("Id " + Str(t.Id()) + ": renType 与 renNum 须一样长且不为空");
+        }
+        if (t.type() == 2 && !(t.redNum() > 0)) Fail<TixianConfig>("Id " + Str(t.Id()) + ": redNum 须大于 0");
+    }
+}
+
+void CheckDividends(const StaticData& d) {
+    const auto& quotas = d.GetInfoList<DividendQuota>();
+    const auto& bands = d.GetInfoList<ShareOutDividends>();
+    int highest = 600;
+    for (const auto& b : bands) {
+        if (b.QuotaId() <= 600) Fail<ShareOutDividends>("id " + Str(b.id()) + ": QuotaId 须从 601 起");
+        if (!d.GetInfo<DividendQuota>(b.QuotaId())) {
+            Fail<ShareOutDividends>("id " + Str(b.id()) + ": QuotaId " + Str(b.QuotaId()) +
+                                    " 在 DividendQuota 中不存在");
+        }
+        highest = std::max(highest, b.QuotaId());
+    }
+    const std::size_t rows = static_cast<std::size_t>(highest - 600);
+    if (quotas.size() < rows) Fail<DividendQuota>("分红页需要至少 " + std::to_string(rows) + " 行");
+    for (std::size_t i = 0; i < rows; ++i) {
+        const DividendQuota& q = quotas[i];
+        const bool hasBand = std::any_of(bands.begin(), bands.end(), [&](const ShareOutDividends& b) {
+            return b.QuotaId() == q.QuotaId();
+        });
+        if (!hasBand) Fail<ShareOutDividends>("QuotaId " + Str(q.QuotaId()) + " 没有进度段");
+        if (q.GetMoneyKey().empty())
+            Fail<DividendQuota>("QuotaId " + Str(q.QuotaId()) + ": GetMoneyKey 为空");
+    }
+}
+
+}  // namespace
+
+void ConfigValidator::Validate(const StaticData& d) {
+    // Globals and reward sources first: the fighter checks read them.
+    CheckGlobals(d);
+    CheckRed(d);
+    CheckArms(d);
+    CheckHongBao(d);
+    CheckLevels(d);
+    CheckPresets(d);
+    CheckTiers(d);
+    CheckTasks(d);
+    CheckFeatures(d);
+    CheckDividends(d);
+}

@@ -1,0 +1,18 @@
+#include "xiake/framework/data/MyTimeType.h"
+
+#include "xiake/framework/data/RecordJson.h"
+
+namespace {
+constexpr auto kFields = [](auto& r, auto&& f) {
+    f("Hour", r.Hour);
+    f("Minute", r.Minute);
+    f("Second", r.Second);
+};
+}  // namespace
+
+void to_json(engine::Json& j, const MyTimeType& r) {
+    RecordJson::Write(j, r, kFields);
+}
+void from_json(const engine::Json& j, MyTimeType& r) {
+    RecordJson::Read(j, r, kFields, "MyTimeType");
+}

@@ -1,0 +1,147 @@
+#include "xiake/framework/data/PlayUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SaveStore.h"
+#include "xiake/bridge/AdControl.h"
+#include "xiake/features/BonusItemData.h"
+#include "xiake/features/LimitCtro.h"
+#include "xiake/features/TaskItemData.h"
+#include "xiake/features/TurnUtil.h"
+#include "xiake/framework/config/StaticData.h"
+#include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/data/GameData.h"
+#include "xiake/rewards/RedItemData.h"
+
+namespace {
+// General number form, at most 7 significant digits (35.5, 100, 12.25).
+std::string General(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", v);
+    return buf;
+}
+
+const char* KindLabel(RoleType t) {
+    switch (t) {
+        case RoleType::Car:
+            return "车_";
+        case RoleType::Tank:
+            return "坦_";
+        case RoleType::Air:
+            return "飞_";
+    }
+    return "";
+}
+}  // namespace
+
+void PlayUtil::ForChu() {
+    engine::SaveStore::Load(kRecordId, play);
+    TurnUtil::Instance().ForChu();
+    LimitCtro::Instance().ForChu();
+    RedItemData::AddProgress(0, true);
+    for (const ShareOutDividends& row : StaticData::Instance().GetInfoList<ShareOutDividends>()) {
+        BonusItemData* data = nullptr;
+        BonusItemData::Initdata(row.QuotaId(), data);
+    }
+}
+
+void PlayUtil::SavePlayData() {
+    engine::SaveStore::Save(kRecordId, Instance().play);
+}
+
+void PlayUtil::AddSol(const std::string& key, const OneRoleData& d) {
+    auto board = play.solDic.find(RoleType(d.arnm.Type()));
+    if (board == play.solDic.end()) {
+        engine::Log::Error("AddSol: 没有兵种 " + std::to_string(d.arnm.Type()) + " 的棋盘");
+        return;
+    }
+    AddRed(key, d, board->second);
+}
+
+void PlayUtil::AddRed(const std::string& key, const OneRoleData& d, TypeRoles& t) {
+    // Assigning into the existing cell keeps the address that a bound cell view holds.
+    auto cell = t.boxItem.find(key);
+    if (cell == t.boxItem.end()) {
+        engine::Log::Error("棋盘没有格子 " + key);
+        return;
+    }
+    cell->second = d;
+    SavePlayData();
+}
+
+void PlayUtil::AddHbCoin(float b) {
+    // Amounts are whole cents; summing floats as they come would drift (99.99999 instead of 100) and move the
+    // balance across the bands of the red-envelope amount.
+    play.hbCoin = float(std::nearbyint((double(play.hbCoin) + double(b)) * 100.0) / 100.0);
+    SavePlayData();
+}
+
+void PlayUtil::ToLevel() {
+    int m = 1;
+    for (const auto& [kind, board] : play.solDic) m = std::max(m, board.maxLevel);
+    if (play.Level < m) {
+        play.upTime += 1;
+        play.Level = m;
+        // Not yet: the level report to the reward server (WeChatContral::PushLevel) comes with the account
+        // bridge.
+        play.levPro = engine::Random::Range(0.f, 1.f);
+        TaskItemData::AddNowNum(TaskItemData::TaskType::AchievementSoldier, 1);
+        GameData::Instance().SaveMai("achieve_upgradep", std::to_string(play.upTime));
+        AdControl::Instance().UMStatistics("achieve_upgradeu", std::to_string(play.upTime));
+        // Not yet: the main screen's level texts (MyMainPage::UpdataLevel) come with the main screen.
+    }
+    SavePlayData();
+}
+
+std::string PlayUtil::GethighLevel() const {
+    const TypeRoles* best = nullptr;
+    for (RoleType kind : {RoleType::Car, RoleType::Tank, RoleType::Air}) {
+        auto it = play.solDic.find(kind);
+        if (it != play.solDic.end() && (!best || it->second.maxLevel > best->maxLevel)) best = &it->second;
+    }
+    if (!best || best->maxLevel <= 1) return "1";
+    return KindLabel(best->type) + std::to_string(best->maxLevel);
+}
+
+std::string PlayUtil::GetHightLevelAndType() const {
+    const PlayerData* best = nullptr;
+    for (const PlayerData& p : play.nowPlaters)
+        if (!best || p.level > best->level) best = &p;
+    if (!best || best->level <= 1) return "1";
+    static const char* const kLabels[] = {"车_", "坦_", "飞_"};
+    const int kind = int(best->type);
+    return std::string(kind >= 0 && kind < 3 ? kLabels[kind] : "") + std::to_string(best->level);
+}
+
+std::string PlayUtil::GetValueAndKey(bool t) const {
+    engine::OrderedJson entries = engine::OrderedJson::array();
+    auto add = [&entries](const std::string& key, float value) {
+        entries.push_back(engine::OrderedJson{{"key", key}, {"value", General(value)}});
+    };
+    const int tiers = int(play.redItemDatas.size());
+    for (int id = 1; id <= tiers; ++id) {
+        auto it = play.redItemDatas.find(id);
+        if (it != play.redItemDatas.end() && it->second.isTrue == t && it->second.nowProgerss > 0)
+            add(std::to_string(id), it->second.nowProgerss);
+    }
+    const int quotas = int(play.bonusItemDatas.size());
+    for (int id = 601; id <= 600 + quotas; ++id) {
+        auto it = play.bonusItemDatas.find(id);
+        if (it != play.bonusItemDatas.end() && it->second.isTrue == t && it->second.progress > 0)
+            add(BonusItemData::GetKeyStrWithID(id), it->second.progress);
+    }
+    engine::OrderedJson report = engine::OrderedJson::object();
+    report["array"] = std::move(entries);
+    return report.dump();
+}
+
+float PlayUtil::GetAdXi() const {
+    for (const DownConfig& row : StaticData::Instance().GetInfoList<DownConfig>())
+        if (row.maxAd() == -1 || row.maxAd() > play.xiAdTime) return row.xishu();
+    return 1;
+}

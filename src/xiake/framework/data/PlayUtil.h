@@ -1,0 +1,42 @@
+#pragma once
+// Keeper of the play record "Play.dat" for the whole run, and the operations several parts share on it.
+// Made on first use with a new record, which reads the fighter configuration: touch it only after
+// StaticData::InitInfo.
+#include <string>
+
+#include "xiake/framework/core/CSingleton.h"
+#include "xiake/framework/data/OneRoleData.h"
+#include "xiake/framework/data/Play.h"
+#include "xiake/framework/data/TypeRoles.h"
+
+class PlayUtil : public CSingleton<PlayUtil> {
+  public:
+    static constexpr const char* kRecordId = "Play.dat";
+
+    Play play;  // the record of the run; ForChu may replace it once, at start-up
+
+    // Start-up: loads "Play.dat" (a missing or unreadable one leaves the new record, unsaved), the turntable
+    // and limited-event records, makes missing cash-out tier records and a record for every dividend quota.
+    void ForChu();
+    // Saves the whole play record. Every part that changes it calls this.
+    static void SavePlayData();
+    // Puts d in cell `key` of the board of its fighter's kind and saves. Unknown cells and kinds are refused.
+    void AddSol(const std::string& key, const OneRoleData& d);
+    // Puts d in cell `key` of board t and saves. An unknown cell is refused.
+    void AddRed(const std::string& key, const OneRoleData& d, TypeRoles& t);
+    // Adds b yuan to hbCoin, kept to whole cents, and saves.
+    void AddHbCoin(float b);
+    // Raises the player level to the boards' highest maxLevel (counting the rise, reporting it and sending
+    // its analytics) and saves, also when nothing rose.
+    void ToLevel();
+    // Kind label and level of the board with the highest maxLevel ("坦_5"); "1" when no board is above 1.
+    std::string GethighLevel() const;
+    // The same over the battle squad's members; "1" when none is above level 1.
+    std::string GetHightLevelAndType() const;
+    // The progress report for the reward server: {"array":[{"key":..,"value":..}]} of the tiers and quotas
+    // whose isTrue equals t and whose progress is above 0.
+    std::string GetValueAndKey(bool t) const;
+    // The ad coefficient: xishu of the first DownConfig row whose maxAd is -1 or above today's videos;
+    // else 1.
+    float GetAdXi() const;
+};

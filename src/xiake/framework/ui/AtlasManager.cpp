@@ -1,0 +1,5 @@
+#include "xiake/framework/ui/AtlasManager.h"
+
+void AtlasManager::Init() {
+    initialised_ = true;
+}

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+#include "app/Script.h"
+
+using app::Options;
+using app::ParseOptions;
+
+TEST(Options, ParsesEveryOptionAndRejectsBadValues) {
+    std::string err;
+    auto o = ParseOptions({"--headless", "--script", "s.txt", "--dump", "d.json", "--seed", "42",
+                           "--save-dir", "/tmp/x", "--platform", "iphone", "--host", "scripted", "--screen",
+                           "1080x2400", "--server-time", "2026-12-31 23:59:00"},
+                          err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->platform, "iphone");
+    EXPECT_EQ(o->screenW, 1080);
+    EXPECT_EQ(o->screenH, 2400);
+    EXPECT_EQ(o->serverTime, "2026-12-31 23:59:00");
+
+    struct Bad {
+        std::vector<std::string> args;
+        const char* message;
+    } bad[] = {
+        {{"--seed", "x1"}, "--seed needs a whole number"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--platform", "windows"}, "--platform must be"},
+        {{"--screen", "720"}, "--screen needs WxH"},
+        {{"--size", "0x5"}, "--size needs WxH"},
+        {{"--script", "a"}, "--script needs --headless"},
+        {{"--fly"}, "unknown option --fly"},
+    };
+    for (const auto& b : bad) {
+        err.clear();
+        EXPECT_FALSE(ParseOptions(b.args, err));
+        EXPECT_NE(err.find(b.message), std::string::npos) << err;
+    }
+}
+
+TEST(ScriptLine, SplitsWordsQuotesAndComments) {
+    app::ScriptLine l;
+    std::string err;
+    ASSERT_TRUE(app::Script::ParseLine("message AndroidHelper ShowTipForAD \"a # b\"  # note", 4, l, err));
+    EXPECT_EQ(l.command, "message");
+    ASSERT_EQ(l.args.size(), 3u);
+    EXPECT_EQ(l.args[2], "a # b");
+    EXPECT_EQ(l.rest, "AndroidHelper ShowTipForAD \"a # b\"");
+    ASSERT_TRUE(app::Script::ParseLine("   # only a comment", 5, l, err));
+    EXPECT_TRUE(l.command.empty());
+    EXPECT_FALSE(app::Script::ParseLine("tap \"open", 6, l, err));
+    EXPECT_EQ(err, "unclosed quote");
+}

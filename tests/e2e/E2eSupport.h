@@ -1,0 +1,61 @@
+#pragma once
+// Runs the built xiake headless with a script and reads back its dump.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/Json.h"
+
+namespace e2e {
+
+struct Run {
+    int status = -1;
+    std::string stderrText;
+    engine::Json dump;
+};
+
+inline std::filesystem::path TempDir(const std::string& tag) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("xiake-e2e-" + tag + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Runs `xiake --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`.
+inline Run RunScript(const std::filesystem::path& dir, const std::string& scriptText,
+                     const std::string& extra = {}) {
+    const auto script = dir / "script.txt";
+    std::ofstream(script) << scriptText;
+    const auto dumpFile = dir / "dump.json";
+    const auto errFile = dir / "stderr.txt";
+    std::filesystem::remove(dumpFile);
+    std::string cmd = std::string("'") + XIAKE_EXE + "' --headless --script '" + script.string() +
+                      "' --dump '" + dumpFile.string() + "' --save-dir '" + (dir / "save").string() + "' " +
+                      extra + " 2>'" + errFile.string() + "'";
+    Run r;
+    int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream err(errFile);
+    std::stringstream es;
+    es << err.rdbuf();
+    r.stderrText = es.str();
+    std::ifstream in(dumpFile);
+    if (in) r.dump = engine::Json::parse(in, nullptr, false);
+    return r;
+}
+
+// Index of the first log line containing `fragment`, or -1.
+inline int LogIndex(const engine::Json& dump, const std::string& fragment) {
+    const auto& log = dump["log"];
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i]["text"].get<std::string>().find(fragment) != std::string::npos) return int(i);
+    return -1;
+}
+
+}  // namespace e2e

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "E2eSupport.h"
+
+namespace {
+std::vector<std::string> CallNames(const engine::Json& dump) {
+    std::vector<std::string> out;
+    for (const auto& e : dump["host"])
+        if (e.contains("call")) out.push_back(e["call"].get<std::string>());
+    return out;
+}
+}  // namespace
+
+TEST(StartupRecords, FirstAndLaterLaunchSendTheirHostCallsAndKeepTheRecords) {
+    auto dir = e2e::TempDir("records");
+    const std::string extra = "--server-time \"2026-12-31 23:59:58\"";
+    auto first = e2e::RunScript(dir, "wait 3\n", extra);
+    ASSERT_EQ(first.status, 0) << first.stderrText;
+    const std::vector<std::string> pacing(10, "GetExtraParams");
+    std::vector<std::string> expectFirst = {"showLogToUmeng", "showLogToUmeng", "umengOnEvent",
+                                            "meCountEvent",   "umengOnEvent",   "meCountEvent",
+                                            "changeState"};
+    expectFirst.insert(expectFirst.end(), pacing.begin(), pacing.end());
+    expectFirst.push_back("meCountLogin");
+    EXPECT_EQ(CallNames(first.dump), expectFirst);
+    EXPECT_TRUE(first.dump["records"].contains("PlayConfig.dat"));
+    EXPECT_TRUE(first.dump["records"].contains("UmengSave.dat"));
+    EXPECT_EQ(first.dump["records"]["PlayConfig.dat"]["isFir"], false)
+        << "the first launch was handled and saved";
+    ASSERT_TRUE(first.dump["memory"].contains("Play.dat"));
+    EXPECT_FALSE(first.dump["records"].contains("Play.dat"))
+        << "a fresh play record is not saved by start-up";
+    ASSERT_TRUE(first.dump["clock"].is_string());
+    EXPECT_EQ(first.dump["clock"].get<std::string>().substr(0, 10), "2027-01-01")
+        << "the clock ran over the year end";
+
+    auto later = e2e::RunScript(dir, "wait 1\n", extra);
+    ASSERT_EQ(later.status, 0) << later.stderrText;
+    std::vector<std::string> expectLater = {"showLogToUmeng", "showLogToUmeng", "showSplashAd"};
+    expectLater.insert(expectLater.end(), pacing.begin(), pacing.end());
+    expectLater.push_back("meCountLogin");
+    EXPECT_EQ(CallNames(later.dump), expectLater);
+    EXPECT_EQ(later.dump["records"]["PlayConfig.dat"]["PlayerID"],
+              first.dump["records"]["PlayConfig.dat"]["PlayerID"])
+        << "the record was loaded, not made anew";
+}
+
+TEST(StartupRecords, BadConfigurationSheetStopsStartUpNamingTheSheet) {
+    auto dir = e2e::TempDir("badsheet");
+    std::filesystem::create_directories(dir / "res");
+    std::ofstream(dir / "res" / "配置_ShareOutBonus_Sheet.csv") << "Id,logIn,levels,task,video,max\n";
+    auto run = e2e::RunScript(dir, "wait 1\n", "--resources '" + (dir / "res").string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.stderrText.find("ShareOutBonus"), std::string::npos) << run.stderrText;
+}

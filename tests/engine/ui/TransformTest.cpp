@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public ::testing::Test {
+  protected:
+    Engine engine;
+};
+
+}  // namespace
+
+TEST_F(TransformTest, WorldValuesComposeThroughParentsAndInvert) {
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetLocalPosition({10, 0, 0});
+    a->transform().SetLocalEulerAngles({0, 0, 90});
+    a->transform().SetLocalScale({2, 2, 1});
+    GameObject* b = GameObject::Create("b", a);
+    b->transform().SetLocalPosition({5, 0, 1});
+    b->transform().SetLocalEulerAngles({0, 0, 30});
+
+    ExpectNear(b->transform().position(), {10, 10, 1});
+    ExpectNear(b->transform().eulerAngles(), {0, 0, 120});
+    ExpectNear(b->transform().lossyScale(), {2, 2, 1});
+    ExpectNear(b->transform().InverseTransformPoint(b->transform().TransformPoint({3, 4, 0})), {3, 4, 0});
+
+    b->transform().SetPosition({10, 20, 1});
+    ExpectNear(b->transform().localPosition(), {10, 0, 1});
+    b->transform().SetEulerAngles({0, 0, 45});
+    ExpectNear(b->transform().localEulerAngles(), {0, 0, -45});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValuesAsAsked) {
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetLocalPosition({10, 0, 0});
+    a->transform().SetLocalEulerAngles({0, 0, 90});
+    a->transform().SetLocalScale({2, 2, 1});
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetLocalPosition({10, 20, 0});
+
+    b->transform().SetParent(a);
+    EXPECT_EQ(b->parent(), a);
+    ExpectNear(b->transform().position(), {10, 20, 0});
+    ExpectNear(b->transform().eulerAngles(), {0, 0, 0});
+    ExpectNear(b->transform().lossyScale(), {1, 1, 1});
+    ExpectNear(b->transform().localPosition(), {10, 0, 0});
+
+    b->transform().SetParent(nullptr, false);
+    EXPECT_EQ(b->parent(), nullptr);
+    ExpectNear(b->transform().position(), {10, 0, 0});  // the local values were kept
+
+    a->transform().SetParent(b);
+    b->transform().SetParent(a);  // under its own child: refused
+    EXPECT_EQ(a->parent(), b);
+    EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST_F(TransformTest, RectObjectPositionWritesTheAnchoredPosition) {
+    GameObject* canvas = GameObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("panel", canvas);
+    auto* prt = panel->AddComponent<RectTransform>();
+    prt->anchorMin = {0, 0};
+    prt->anchorMax = {0, 0};
+    prt->pivot = {0, 0};
+    prt->anchoredPosition = {10, 20};
+
+    // The canvas places its tree on the screen: canvas units are pixels at the default screen.
+    ExpectNear(canvas->transform().position(), {360, 640, 0});
+    ExpectNear(panel->transform().localPosition(), {-350, -620, 0});
+    ExpectNear(panel->transform().position(), {10, 20, 0});
+
+    panel->transform().SetPosition({100, 200, 5});
+    EXPECT_NEAR(prt->anchoredPosition.x, 100, 1e-4);
+    EXPECT_NEAR(prt->anchoredPosition.y, 200, 1e-4);
+    EXPECT_NEAR(panel->transform().localPosition().z, 5, 1e-4);
+
+    canvas->transform().SetLocalPosition({1, 2, 3});
+    ExpectNear(canvas->transform().position(), {360, 640, 0});  // the canvas's own placement is driven
+}

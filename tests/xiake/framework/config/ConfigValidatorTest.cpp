@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ConfigTestSupport.h"
+#include "xiake/framework/config/ConfigValidator.h"
+#include "xiake/framework/config/StaticData.h"
+
+namespace {
+
+using config_test::ConfigFixture;
+using config_test::SheetText;
+
+class ConfigValidatorTest : public ConfigFixture {};
+
+struct BadContent {
+    const char* what;
+    std::string_view sheet;                // the sheet whose file is replaced
+    std::function<void(SheetText&)> edit;  // applied to the shipped text
+    std::string_view reported;             // the sheet the error names
+    const char* fragment;
+};
+
+TEST_F(ConfigValidatorTest, ContentThatARuleWouldMissStopsLoading) {
+    const BadContent cases[] = {
+        {"bad cell", ArmsConfig::SheetName, [](SheetText& s) { s.Set("1002", "Level", "二"); },
+         ArmsConfig::SheetName, "配置表_ArmsConfig_Sheet, row 2, column Level: \"二\" is not a whole number"},
+        {"repeated fill step", HbFillConfig::SheetName, [](SheetText& s) { s.AppendCopy("1", "999"); },
+         HbFillConfig::SheetName, "(linesId, levels) = (1, 1) 重复"},
+        {"no dividend amounts", ShareOutBonus::SheetName, [](SheetText& s) { s.KeepHeaderOnly(); },
+         ShareOutBonus::SheetName, "至少需要一行"},
+        {"gap in a kind's levels", ArmsConfig::SheetName, [](SheetText& s) { s.Remove("2003"); },
+         ArmsConfig::SheetName, "(Type, Level) = (2, 3) 缺失"},
+        {"kind out of range", ArmsConfig::SheetName, [](SheetText& s) { s.Set("3050", "Type", "4"); },
+         ArmsConfig::SheetName, "ID 3050 的 Type 须为 1、2 或 3"},
+        {"recruit level absent", ArmsConfig::SheetName,
+         [](SheetText& s) { s.Set("1050", "SummonLevel", "46|51"); }, ArmsConfig::SheetName,
+         "(Type, Level) = (1, 50): SummonLevel 的等级 51 不存在"},
+        {"empty recruit cycle", ArmsConfig::SheetName, [](SheetText& s) { s.Set("1001", "SummonLevel", ""); },
+         ArmsConfig::SheetName, "(Type, Level) = (1, 1): SummonLevel 为空"},
+        {"upgrade past the last level", ArmsConfig::SheetName,
+         [](SheetText& s) { s.Set("1050", "SummonLevel", "49"); }, ArmsConfig::SheetName,
+         "招募等级 49 加 UpLevel 上限 2 超出最高等级 50"},
+        {"unlock offer level absent", ArmsConfig::SheetName,
+         [](SheetText& s) { s.Set("1005", "GetNum", "0"); }, ArmsConfig::SheetName,
+         "(Type, Level) = (1, 5): GetNum 的等级 0 不存在"},
+        {"gift below level 1", RedConfig::SheetName, [](SheetText& s) { s.Set("5", "LevelDif", "2|4"); },
+         ArmsConfig::SheetName, "(Type, Level) = (1, 4): 礼盒等级 0 到 2 超出该兵种的等级"},
+        {"reward source absent", RedConfig::SheetName, [](SheetText& s) { s.Remove("5"); },
+         RedConfig::SheetName, "缺少 Type = 5 的行"},
+        {"global value absent", GlobalConfig::SheetName, [](SheetText& s) { s.Remove("UpLevel"); },
+         GlobalConfig::SheetName, "缺少全局值 UpLevel"},
+        {"global value too short", GlobalConfig::SheetName,
+         [](SheetText& s) { s.Set("InitialQuantity", "FloatVal", "30|20"); }, GlobalConfig::SheetName,
+         "InitialQuantity 需要至少 3 个数值"},
+        {"enemy level absent", LevelConfig::SheetName, [](SheetText& s) { s.Set("1", "CarLevel", "60"); },
+         LevelConfig::SheetName, "Level 1: 敌人 (Type, Level) = (1, 60) 在 ArmsConfig 中不存在"},
+        {"enemy groups ragged", LevelConfig::SheetName, [](SheetText& s) { s.Set("6", "CarNum", "3"); },
+         LevelConfig::SheetName, "Level 6: 兵种 1 的数量与等级个数不同"},
+        {"level without enemies", LevelConfig::SheetName, [](SheetText& s) { s.Set("1", "CarNum", "0"); },
+         LevelConfig::SheetName, "Level 1: 没有敌人"},
+        {"gap in battle levels", LevelConfig::SheetName, [](SheetText& s) { s.Remove("5"); },
+         LevelConfig::SheetName, "缺少 Level = 5 的行"},
+        {"gap in fill steps", HbFillConfig::SheetName, [](SheetText& s) { s.Remove("6"); },
+         HbFillConfig::SheetName, "(linesId, levels) = (2, 2) 缺失"},
+        {"tier unlock level not a number", CashTypeConfig::SheetName,
+         [](SheetText& s) { s.Set("3", "conditions", "五"); }, CashTypeConfig::SheetName,
+         "linesId 3: conditions \"五\" 不是整数"},
+        {"gap in tiers", CashTypeConfig::SheetName, [](SheetText& s) { s.Remove("2"); },
+         CashTypeConfig::SheetName, "缺少 linesId = 2 的行"},
+        {"tasks out of order", TaskConfig::SheetName, [](SheetText& s) { s.Swap(0, 1); },
+         TaskConfig::SheetName, "第 1 行的 TaskID 是 2"},
+        {"achievement without aims", TaskConfig::SheetName,
+         [](SheetText& s) { s.Set("9", "AchieveNum", ""); }, TaskConfig::SheetName,
+         "TaskID 9: 成就的 AchieveNum 为空"},
+        {"turntable slot absent", TurnConfig::SheetName, [](SheetText& s) { s.Remove("8"); },
+         TurnConfig::SheetName, "缺少 ID = 8 的行"},
+        {"sign-in day absent", SignInConfig::SheetName, [](SheetText& s) { s.Remove("7"); },
+         SignInConfig::SheetName, "缺少 Id = 7 的行"},
+        {"online durations not rising", OnLineConfig::SheetName,
+         [](SheetText& s) { s.Set("3", "duration", "600"); }, OnLineConfig::SheetName,
+         "Id 3: duration 须大于上一行"},
+        {"welfare pair short", WelfareConfig::SheetName,
+         [](SheetText& s) { s.Set("4", "cashTask", "40000"); }, WelfareConfig::SheetName,
+         "Id 4: 每项任务须为 [目标, 进度] 两个数值"},
+        {"event days out of order", LimitConfig::SheetName, [](SheetText& s) { s.Remove("1"); },
+         LimitConfig::SheetName, "第 1 行的 day 是 2"},
+        {"dividend band of an unknown quota", ShareOutDividends::SheetName,
+         [](SheetText& s) { s.Set("1", "QuotaId", "609"); }, ShareOutDividends::SheetName,
+         "id 1: QuotaId 609 在 DividendQuota 中不存在"},
+        {"quota without server keys", DividendQuota::SheetName,
+         [](SheetText& s) { s.Set("602", "GetMoneyKey", ""); }, DividendQuota::SheetName,
+         "QuotaId 602: GetMoneyKey 为空"},
+        {"red-envelope row absent", HongBaoConfig::SheetName, [](SheetText& s) { s.KeepHeaderOnly(); },
+         HongBaoConfig::SheetName, "缺少 id = 1 的行"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetText text = ShippedSheet(c.sheet);
+        c.edit(text);
+        OverrideSheet(c.sheet, text);
+        StaticData data;
+        try {
+            data.InitInfo();
+            ADD_FAILURE() << "no error";
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(e.sheet(), c.reported);
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string(c.reported)), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        }
+        EXPECT_FALSE(data.IsLoaded());
+        RemoveOverride(std::string(c.sheet) + ".csv");
+    }
+}
+
+TEST_F(ConfigValidatorTest, PresetLevelsAreCheckedLikeTheLevelSheet) {
+    const struct {
+        const char* json;
+        const char* fragment;
+    } cases[] = {
+        {R"({"preinstallLevels": [{"levelID": 4, "carNum": [2], "carLevel": [99], "attackOffset": [1, 1, 1],
+             "bloodOffset": [1, 1, 1]}]})",
+         "preinstallLevels[0] (levelID 4): 敌人 (Type, Level) = (1, 99) 在 ArmsConfig 中不存在"},
+        {R"({"preinstallLevels": [{"levelID": 4, "tankNum": [1], "tankLevel": [2], "attackOffset": [1]}]})",
+         "attackOffset 和 bloodOffset 各需 3 个数值"},
+        {R"({"preinstallLevels": [{"levelID": 4, "attackOffset": [1, 1, 1], "bloodOffset": [1, 1, 1]}]})",
+         "没有敌人, 战斗无法结束"},
+        {R"({"preinstallLevels": [{"levelID": "4"}]})", "preinstallLevels[0].levelID 类型错误"},
+        {R"({"preinstallLevels": {}})", "preinstallLevels 应为数组"},
+        {R"({"preinstallLevels": [)", "不是有效的 JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Override(LevelData::FileName, c.json);
+        StaticData data;
+        try {
+            data.InitInfo();
+            ADD_FAILURE() << "no error";
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(e.sheet(), LevelData::AssetPath);
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ConfigValidatorTest, MissingSheetFileNamesTheFile) {
+    engine::Assets::SetRoots(EmptyAssetDir());
+    StaticData data;
+    try {
+        data.InitInfo();
+        FAIL() << "no error";
+    } catch (const ConfigError& e) {
+        EXPECT_STREQ(e.what(),
+                     "配置表错误: 配置表_ArmsConfig_Sheet: 找不到配置表文件 配置表_ArmsConfig_Sheet.csv");
+    }
+}
+
+TEST_F(ConfigValidatorTest, TierWithoutFillStepsLoadsWithAWarning) {
+    SheetText fill = ShippedSheet(HbFillConfig::SheetName);
+    for (const char* id : {"45", "46", "47", "48"}) fill.Remove(id);  // the four steps of tier 12
+    OverrideSheet(HbFillConfig::SheetName, fill);
+    StaticData data;
+    ASSERT_NO_THROW(data.InitInfo());
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning,
+                                      "配置表_HbFillConfig_Sheet: 档位 12 没有填充行, 奖励为 0"));
+}
+
+}  // namespace
