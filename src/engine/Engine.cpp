@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,10 @@ Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
     g_current = this;
     Application::ResetState();
     Random::InitState(config_.seed);
+    // A new engine starts with no templates, sprites or audio history of an earlier one.
+    Resources::ClearTemplates();
+    Resources::Reset();
+    Audio::Reset();
 }
 
 Engine::~Engine() {

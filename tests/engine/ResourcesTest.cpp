@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/ui/SpriteCatalog.h"
+
+using namespace engine;
+
+namespace {
+class ResourcesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("xiake-res-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "Resources" / "Atlas");
+        std::ofstream(dir / "Resources" / "Atlas" / "red.json")
+            << R"({"sprites": ["hb_open", {"name": "hb_close", "w": 200, "h": 120}, 5]})";
+        Assets::SetRoots(dir.string());
+    }
+    void TearDown() override {
+        Assets::SetRoots("assets");
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    Engine engine;
+};
+}  // namespace
+
+TEST_F(ResourcesTest, TemplatesBuildUnderTheirParentAndUnknownPathsYieldNothing) {
+    int built = 0;
+    Resources::RegisterTemplate("Prefabs/UI/hongbao", [&](GameObject* parent) {
+        ++built;
+        return GameObject::Create("hongbao", parent);
+    });
+    auto* root = GameObject::Create("root");
+    GameObject* coin = Resources::Instantiate("Prefabs/UI/hongbao", root);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->parent(), root);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(Resources::Instantiate("Prefabs/UI/none", root), nullptr);
+}
+
+TEST_F(ResourcesTest, AtlasesListTheirSpritesWithSizesForLayout) {
+    auto atlas = Resources::LoadAtlas("Atlas/red");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->sprites.size(), 2u) << "the entry that is neither a name nor an object is skipped";
+    EXPECT_EQ(atlas->GetSprite("hb_close"), std::optional<std::string>("red/hb_close"));
+    EXPECT_EQ(atlas->GetSprite("missing"), std::nullopt);
+    auto info = SpriteCatalog::Find("red/hb_close");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->size, (Vector2{200, 120}));
+    EXPECT_EQ(Resources::LoadAtlas("Atlas/none"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("UI/red/One/x", false), std::nullopt);
+    EXPECT_EQ(Resources::LoadSprite("UI/red/One/x"), std::optional<std::string>("UI/red/One/x"))
+        << "placeholder";
+}
+
+TEST(AudioTest, RecordsWhatPlaysAndKeepsCategoryVolumes) {
+    Engine engine;
+    Audio::PlayMusic("homeBgm");
+    Audio::PlaySound("click", 0.5f);
+    Audio::SetCategoryVolume("music", 0);
+    ASSERT_EQ(Audio::History().size(), 2u);
+    EXPECT_EQ(Audio::History()[1].item, "click");
+    EXPECT_EQ(Audio::currentMusic(), "homeBgm");
+    EXPECT_EQ(Audio::CategoryVolume("music"), 0);
+    EXPECT_EQ(Audio::CategoryVolume("sound"), 100);
+    Engine second;
+    EXPECT_TRUE(Audio::History().empty()) << "a new engine starts afresh";
+}
