@@ -95,6 +95,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--host must be desktop or scripted";
                 return std::nullopt;
             }
+        } else if (a == "--window-screenshot") {
+            if (!value(o.windowScreenshot)) return std::nullopt;
+        } else if (a == "--window-frames") {
+            if (!value(v)) return std::nullopt;
+            try {
+                size_t used = 0;
+                o.windowFrames = std::stoi(v, &used);
+                if (used != v.size() || o.windowFrames <= 0) throw 0;
+            } catch (...) {
+                error = "--window-frames needs a whole number above 0, got " + v;
+                return std::nullopt;
+            }
         } else if (a == "--screen" || a == "--size") {
             if (!value(v)) return std::nullopt;
             int w = 0, h = 0;

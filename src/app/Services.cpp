@@ -3,6 +3,7 @@
 #include "app/Dump.h"
 #include "app/Game.h"
 #include "app/Script.h"
+#include "app/ScriptUI.h"
 #include "engine/Component.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -17,6 +18,8 @@
 #include "xiake/framework/core/GameClock.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
+#include "xiake/framework/ui/UIManager.h"
+#include "xiake/screens/MyMainPage.h"
 
 namespace app {
 namespace {
@@ -66,6 +69,7 @@ bool ConfigureServices(Game& game, std::string& error) {
         engine::Log::Warning("--server-time is ignored with --server");
     }
     DefineHostCommands();
+    ConfigureUIScript(game);
 
     Dump::SetProvider("clock", []() -> engine::Json {
         if (!GameClock::ServerTimeSuccess) return nullptr;
@@ -89,6 +93,8 @@ bool ConfigureServices(Game& game, std::string& error) {
     Dump::SetProvider("host", [&game]() -> engine::Json {
         return game.host() ? game.host()->Trace() : engine::Json::array();
     });
+    Dump::SetProvider("pages", [] { return engine::Json(UIManager::ActivePageNames()); });
+    Dump::SetProvider("toasts", [] { return engine::Json(MyMainPage::Toasts()); });
     Dump::SetProvider("sounds", []() -> engine::Json {
         return AudioManager::Exists() ? engine::Json(AudioManager::Instance().played())
                                       : engine::Json::array();

@@ -1,15 +1,104 @@
 #include "app/Window.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "app/Game.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/MixerAudio.h"
+#include "engine/render/PixelImage.h"
+#include "engine/ui/UIInput.h"
 
 namespace app {
+namespace {
+constexpr int kMaxFps = 60;
+// A longer pause (a dragged window, a debugger) is not replayed as one huge step.
+constexpr double kMaxFrameSeconds = 0.1;
+}  // namespace
 
-// The window comes with the renderer; until then the desktop runner steps the game headless in real time.
 int RunWindow(Game& game, std::string& error) {
-    (void)error;
-    for (int i = 0; i < 120 && !engine::Application::quitRequested(); ++i) game.Frame();
-    return 0;
+    const Options& o = game.options();
+    auto window = engine::DesktopWindow::Open("xiake", o.windowW, o.windowH, error);
+    if (!window) return 1;
+    engine::Log::Info("window " + std::to_string(o.windowW) + "x" + std::to_string(o.windowH) +
+                      ", renderer " + window->rendererName());
+
+    engine::MixerAudio mixer;
+    std::string audioError;
+    if (mixer.Open(audioError))
+        engine::Audio::SetBackend(&mixer);
+    else
+        engine::Log::Warning("the window runs without sound: " + audioError);
+
+    engine::Engine& eng = game.engine();
+    const int lastFrame = o.windowFrames > 0 ? o.windowFrames : o.windowScreenshot.empty() ? 0 : 60;
+    int drawn = 0;
+    int status = 0;
+    bool done = false;
+    // Drawing is the frame's last phase, after the destroys of the frame.
+    const int renderSystem = eng.AddSystem(engine::SystemPhase::Render, [&] {
+        window->Draw(eng);
+        ++drawn;
+        if (lastFrame > 0 && drawn >= lastFrame) {
+            done = true;
+            if (!o.windowScreenshot.empty()) {
+                engine::PixelImage frame;
+                if (!window->ReadFrame(frame, error) || !frame.SavePng(o.windowScreenshot, error)) status = 1;
+            }
+        }
+        window->Present();
+    });
+
+    engine::UIInput& input = engine::UIInput::Get(eng);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!done && !engine::Application::quitRequested()) {
+        engine::WindowEvent ev;
+        while (!done && window->Poll(ev)) {
+            switch (ev.kind) {
+                case engine::WindowEvent::Quit:
+                    done = true;
+                    break;
+                case engine::WindowEvent::Back:
+                    eng.PressBackKey();
+                    break;
+                case engine::WindowEvent::PointerDown:
+                    input.PointerDown(ev.screen);
+                    break;
+                case engine::WindowEvent::PointerMove:
+                    input.PointerMove(ev.screen);
+                    break;
+                case engine::WindowEvent::PointerUp:
+                    input.PointerUp(ev.screen);
+                    break;
+                case engine::WindowEvent::Paused:
+                    eng.SetApplicationPaused(true);
+                    break;
+                case engine::WindowEvent::Resumed:
+                    eng.SetApplicationPaused(false);
+                    break;
+            }
+        }
+        if (done) break;
+        const auto now = Clock::now();
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
+        last = now;
+        game.Frame(dt);
+
+        const int target = engine::Application::targetFrameRate();
+        const int fps = target > 0 ? std::min(target, kMaxFps) : kMaxFps;
+        const auto next =
+            now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        std::this_thread::sleep_until(next);
+    }
+    eng.RemoveSystem(renderSystem);
+    engine::Audio::SetBackend(nullptr);
+    return status;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "scene/SceneBuilder.h"
 
 #include "engine/GameObject.h"
+#include "scene/UiScene.h"
 #include "xiake/bridge/AndroidHelper.h"
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameClock.h"
@@ -21,6 +22,7 @@ void BuildScene() {
     GameObject::Create("AndroidHelper")->AddComponent<AndroidHelper>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject::Create("TimerSystem")->AddComponent<TimerSystem>();
+    BuildUiScene();
 }
 
 void RunLoadHooks() {

@@ -1,7 +1,13 @@
 #pragma once
-// Collection shortcuts. (The rectangle-transform, animation-clip and turntable helpers live with the UI
-// layer.)
+// Collection shortcuts and the turntable spin. (The rectangle-transform and animation-clip helpers live
+// with the UI layer.)
+#include <functional>
+#include <string>
 #include <vector>
+
+namespace engine {
+class Transform;
+}
 
 class Extension {
   public:
@@ -19,4 +25,12 @@ class Extension {
         for (const auto& kv : dic) out.push_back(kv.second);
         return out;
     }
+
+    // Spins the wheel's local rotation about z to the target angle + 1800 degrees (five extra turns) over
+    // `time` seconds of game time, turning beyond 360 degrees, with the tween library's default ease, and
+    // runs `callback` when it stops. With isRange the target is rangeNum x 45 degrees and rangeNum is
+    // returned; otherwise a uniform whole angle 0..359 and its sector (angle / 60, 0..5). `distance` and
+    // `sprites` are not used.
+    static int StartTurn(engine::Transform* wheel, float distance, float time, bool isRange, int rangeNum,
+                         std::function<void()> callback, const std::vector<std::string>& sprites = {});
 };

@@ -1,0 +1,157 @@
+#include "engine/render/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include "engine/Application.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace engine {
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, int height,
+                                                   std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "); is there a display? Use --headless, or run under xvfb-run";
+        return nullptr;
+    }
+    // Without a display SDL falls back to its offscreen driver, which shows nothing: only take it when asked
+    // for by name (SDL_VIDEODRIVER=offscreen, for tests).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error =
+            "cannot open a window: no display (DISPLAY is not set?). Use --headless, or run under "
+            "xvfb-run";
+        return nullptr;
+    }
+    std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->scene_ = std::make_unique<SceneRenderer>(w->renderer_);
+    w->UpdateViewport();
+    return w;
+}
+
+DesktopWindow::~DesktopWindow() {
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string DesktopWindow::rendererName() const {
+    SDL_RendererInfo info{};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string video = driver ? driver : "?";
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return video + "/none";
+    return video + "/" + (info.name ? info.name : "unknown");
+}
+
+void DesktopWindow::UpdateViewport() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    viewport_ = RenderViewport::Fit(Screen::width(), Screen::height(), ow, oh);
+}
+
+Vector2 DesktopWindow::ToScreen(int windowX, int windowY) const {
+    // Mouse positions are in window points; the output may have more pixels (a high-density display).
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float kx = ww > 0 ? float(viewport_.outputWidth) / float(ww) : 1.f;
+    const float ky = wh > 0 ? float(viewport_.outputHeight) / float(wh) : 1.f;
+    return viewport_.ToScreen({(float(windowX) + 0.5f) * kx, (float(windowY) + 0.5f) * ky});
+}
+
+bool DesktopWindow::Poll(WindowEvent& ev) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                ev.kind = WindowEvent::Quit;
+                return true;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    ev.kind = WindowEvent::Back;
+                    return true;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                pressed_ = true;
+                lastPoint_ = ToScreen(e.button.x, e.button.y);
+                ev = {WindowEvent::PointerDown, lastPoint_};
+                return true;
+            case SDL_MOUSEMOTION:
+                lastPoint_ = ToScreen(e.motion.x, e.motion.y);
+                ev = {WindowEvent::PointerMove, lastPoint_};
+                return true;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !pressed_) break;
+                pressed_ = false;
+                lastPoint_ = ToScreen(e.button.x, e.button.y);
+                ev = {WindowEvent::PointerUp, lastPoint_};
+                return true;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // A press must not stay down for ever when the release happens elsewhere.
+                        if (pressed_) {
+                            pressed_ = false;
+                            ev = {WindowEvent::PointerUp, lastPoint_};
+                            return true;
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        ev.kind = WindowEvent::Paused;
+                        return true;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        ev.kind = WindowEvent::Resumed;
+                        return true;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateViewport();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+void DesktopWindow::Draw(Engine& engine) {
+    UpdateViewport();
+    scene_->Draw(engine, viewport_);
+}
+
+bool DesktopWindow::ReadFrame(PixelImage& out, std::string& error) {
+    const int w = viewport_.outputWidth, h = viewport_.outputHeight;
+    PixelImage img(w, h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.bytes().data(), w * 4) != 0) {
+        error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+        return false;
+    }
+    for (size_t i = 3; i < img.bytes().size(); i += 4) img.bytes()[i] = 255;
+    out = std::move(img);
+    return true;
+}
+
+void DesktopWindow::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

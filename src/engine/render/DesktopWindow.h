@@ -1,0 +1,59 @@
+#pragma once
+// The desktop window: an SDL window with a renderer (accelerated when the system has one, else software)
+// that draws an engine's scene scaled to fit, and hands out the user's input as plain events. Needs a
+// display (under X11, or xvfb-run).
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderViewport.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Engine;
+class SceneRenderer;
+
+struct WindowEvent {
+    enum Kind { PointerDown, PointerMove, PointerUp, Back, Quit, Paused, Resumed } kind = Quit;
+    Vector2
+        screen;  // pointer events: the point on the game's screen (engine::Screen pixels, origin bottom left)
+};
+
+class DesktopWindow {
+  public:
+    // Null (with `error`) when SDL has no display or cannot make the window or a renderer.
+    static std::unique_ptr<DesktopWindow> Open(const std::string& title, int width, int height,
+                                               std::string& error);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // The next pending event; false when there is none.
+    bool Poll(WindowEvent& event);
+    // Draws the scene of `engine` (engine::Screen fitted into the window) without presenting it.
+    void Draw(Engine& engine);
+    // The frame drawn last, read back before it is presented.
+    bool ReadFrame(PixelImage& out, std::string& error);
+    void Present();
+    // "<video driver>/<renderer>", for the log.
+    std::string rendererName() const;
+    const RenderViewport& viewport() const { return viewport_; }
+
+  private:
+    DesktopWindow() = default;
+    Vector2 ToScreen(int windowX, int windowY) const;
+    void UpdateViewport();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    RenderViewport viewport_;
+    bool pressed_ = false;
+    Vector2 lastPoint_;
+};
+
+}  // namespace engine

@@ -1,0 +1,546 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+Uint8 U8(float v) {
+    return Uint8(std::lround(Mathf::Clamp01(v) * 255.f));
+}
+
+Color Mul(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float Luma(const Color& c) {
+    return c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
+}
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 0.01f;
+}
+
+// A placeholder's own colour: a light hue from its name, so neighbouring placeholders tell apart.
+Color PlaceholderColor(const std::string& key) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : key) h = (h ^ c) * 16777619u;
+    const float hue = float(h % 360) / 60.f, s = 0.35f, v = 0.92f;
+    const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (int(hue)) {
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+
+// The software renderer's triangle filler overflows its fixed-point sums on large triangles (twice the area
+// in pixels times the texture size past about 2^29 crashes SDL 2.26), so big triangles go in pieces.
+constexpr float kMaxAreaTimesTexel = float(1 << 27);
+
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+    SDL_Vertex m;
+    m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    m.color = {Uint8((a.color.r + b.color.r) / 2), Uint8((a.color.g + b.color.g) / 2),
+               Uint8((a.color.b + b.color.b) / 2), Uint8((a.color.a + b.color.a) / 2)};
+    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    return m;
+}
+
+void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float limit, int depth, float w,
+           float h, std::vector<SDL_Vertex>& out) {
+    const float xs[3] = {a.position.x, b.position.x, c.position.x};
+    const float ys[3] = {a.position.y, b.position.y, c.position.y};
+    if (*std::max_element(xs, xs + 3) < 0 || *std::min_element(xs, xs + 3) > w ||
+        *std::max_element(ys, ys + 3) < 0 || *std::min_element(ys, ys + 3) > h)
+        return;  // wholly outside the output
+    const float area2 = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                  (c.position.x - a.position.x) * (b.position.y - a.position.y));
+    if (area2 <= limit || depth >= 16) {
+        out.push_back(a);
+        out.push_back(b);
+        out.push_back(c);
+        return;
+    }
+    auto len2 = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        const float dx = p.position.x - q.position.x, dy = p.position.y - q.position.y;
+        return dx * dx + dy * dy;
+    };
+    const float ab = len2(a, b), bc = len2(b, c), ca = len2(c, a);
+    if (ab >= bc && ab >= ca) {
+        const SDL_Vertex m = Mid(a, b);
+        Split(a, m, c, limit, depth + 1, w, h, out);
+        Split(m, b, c, limit, depth + 1, w, h, out);
+    } else if (bc >= ca) {
+        const SDL_Vertex m = Mid(b, c);
+        Split(a, b, m, limit, depth + 1, w, h, out);
+        Split(a, m, c, limit, depth + 1, w, h, out);
+    } else {
+        const SDL_Vertex m = Mid(c, a);
+        Split(a, b, m, limit, depth + 1, w, h, out);
+        Split(m, b, c, limit, depth + 1, w, h, out);
+    }
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+std::string LastName(const std::string& key) {
+    const size_t slash = key.find_last_of('/');
+    return slash == std::string::npos ? key : key.substr(slash + 1);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer),
+      fonts_(std::make_unique<FontCache>(std::move(fontPath))),
+      textures_(std::make_unique<TextureCache>(renderer)),
+      texts_(std::make_unique<TextCache>(renderer, *fonts_)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Texture caches go before the fonts and the renderer they were made with.
+SceneRenderer::~SceneRenderer() {
+    texts_.reset();
+    textures_.reset();
+    fonts_.reset();
+}
+
+// ------------------------------------------------------------------------------------------ frame
+
+void SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
+    viewport_ = viewport;
+    stats_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = {-1, -1, -1, -1};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    areaOut_ = {viewport.offsetX, viewport.offsetY, float(viewport.screenWidth) * viewport.scale,
+                float(viewport.screenHeight) * viewport.scale};
+    SetClip(false, {});
+    ApplyClip();
+
+    DrawWorld(engine);
+    UIDrawList::Collect(engine, items_);
+    for (const UIDrawItem& item : items_) DrawUIItem(item);
+    items_.clear();  // its pointers are only good for this frame
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = {-1, -1, -1, -1};
+    texts_->EndFrame();
+}
+
+// ------------------------------------------------------------------------------------------ world
+
+void SceneRenderer::DrawWorld(Engine& engine) {
+    const Camera* cam = Camera::main();
+    if (!cam || &cam->engine() != &engine) return;
+    const Color bg = cam->backgroundColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, U8(bg.r), U8(bg.g), U8(bg.b), 255);
+    const SDL_FRect area{areaOut_.x, areaOut_.y, areaOut_.width, areaOut_.height};
+    SDL_RenderFillRectF(renderer_, &area);
+
+    struct Entry {
+        const SpriteRenderer* sprite;
+        int layer;
+        int order;
+    };
+    std::vector<Entry> list;
+    // Scene order is the walk's order; UI trees (under a canvas) hold no world renderers.
+    auto visit = [&](auto&& self, GameObject* go) -> void {
+        if (!go->activeSelf() || go->hidden() || go->transform().canvas()) return;
+        for (size_t i = 0; i < go->componentCount(); ++i)
+            if (const auto* sr = dynamic_cast<const SpriteRenderer*>(go->component(i)); sr && sr->enabled())
+                list.push_back({sr, sr->sortingLayerValue(), sr->sortingOrder});
+        for (size_t i = 0; i < go->childCount(); ++i) self(self, go->child(i));
+    };
+    for (size_t i = 0; i < engine.rootCount(); ++i) visit(visit, engine.root(i));
+    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    const Affine view = cam->worldToScreenMatrix();
+    for (const Entry& e : list)
+        DrawSprite(*e.sprite, view * e.sprite->gameObject()->transform().Frame().world);
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Affine& toScreen) {
+    const auto info = SpriteCatalog::Find(sr.sprite);
+    if (!info || info->pixelsPerUnit <= 0 || info->size.x <= 0 || info->size.y <= 0) return;
+    const float w = info->size.x / info->pixelsPerUnit, h = info->size.y / info->pixelsPerUnit;
+    const Rect r{-info->pivot.x * w, -info->pivot.y * h, w, h};
+    Vector4 uv = info->outerUV;
+    if (sr.flipX) std::swap(uv.x, uv.z);
+    if (sr.flipY) std::swap(uv.y, uv.w);
+    mesh_.Clear();
+    const int a = mesh_.AddVert({r.x, r.y, 0}, sr.color, {uv.x, uv.y});
+    const int b = mesh_.AddVert({r.x, r.y + r.height, 0}, sr.color, {uv.x, uv.w});
+    const int d = mesh_.AddVert({r.x + r.width, r.y + r.height, 0}, sr.color, {uv.z, uv.w});
+    const int e = mesh_.AddVert({r.x + r.width, r.y, 0}, sr.color, {uv.z, uv.y});
+    mesh_.AddTriangle(a, b, d);
+    mesh_.AddTriangle(d, e, a);
+    Tint tint;
+    tint.grey = sr.material && sr.material->shader == kGreyShader;
+    const SpriteLook look = Look(sr.sprite, tint.grey);
+    ++stats_.sprites;
+    if (!look.placeholder) {
+        DrawMesh(mesh_, toScreen, look, tint);
+        return;
+    }
+    Tint flat = tint;
+    flat.color = Mul(tint.color, look.placeholderColor);
+    DrawMesh(mesh_, toScreen, look, flat);
+    DrawPlaceholderFrame(r, toScreen, sr.sprite, Mul(sr.color, look.placeholderColor), tint);
+}
+
+// ------------------------------------------------------------------------------------------ UI
+
+void SceneRenderer::DrawUIItem(const UIDrawItem& item) {
+    const Graphic* g = item.graphic;
+    const float alpha = item.alpha * g->rendererAlpha;
+    if (alpha <= 0) return;
+    Tint tint;
+    tint.color = {1, 1, 1, alpha};
+    if (item.transition) tint.color = Mul(tint.color, item.transition->transitionColor());
+    tint.grey = g->material && g->material->shader == kGreyShader;
+    SetClip(item.clipped, item.clip);
+    if (clipOut_.width <= 0 || clipOut_.height <= 0) return;
+    ApplyClip();
+    switch (g->kind()) {
+        case GraphicKind::Image:
+            DrawImage(item, static_cast<const Image&>(*g), tint);
+            break;
+        case GraphicKind::Text:
+            DrawText(item, static_cast<const Text&>(*g), tint);
+            break;
+        case GraphicKind::Plain:
+            g->BuildMesh(mesh_);
+            DrawMesh(mesh_, item.toScreen, SpriteLook{}, tint);
+            break;
+    }
+}
+
+void SceneRenderer::DrawImage(const UIDrawItem& item, const Image& image, const Tint& tint) {
+    std::string key = image.sprite;
+    if (item.transition) {
+        std::string swap = item.transition->transitionSprite();
+        if (!swap.empty()) key = std::move(swap);
+    }
+    image.BuildMesh(mesh_);
+    if (key.empty()) {
+        ++stats_.images;
+        DrawMesh(mesh_, item.toScreen, SpriteLook{}, tint);
+        return;
+    }
+    const SpriteLook look = Look(key, tint.grey);
+    if (!look.placeholder) {
+        ++stats_.images;
+        DrawMesh(mesh_, item.toScreen, look, tint);
+        return;
+    }
+    ++stats_.placeholders;
+    Tint flat = tint;
+    flat.color = Mul(tint.color, look.placeholderColor);
+    DrawMesh(mesh_, item.toScreen, look, flat);
+    if (image.type != Image::Type::Filled)
+        DrawPlaceholderFrame(image.DrawingRect(), item.toScreen, key, Mul(image.color, look.placeholderColor),
+                             tint);
+}
+
+void SceneRenderer::DrawText(const UIDrawItem& item, const Text& text, const Tint& tint) {
+    const float ppu = PixelsPerUnit(item.toScreen);
+    if (ppu <= 0) return;
+    TextLayoutRequest req;
+    req.runs = text.Runs();
+    if (req.runs.empty()) return;
+    req.pixelsPerUnit = ppu;
+    req.width = item.rect.width * ppu;
+    req.height = item.rect.height * ppu;
+    req.alignment = text.alignment;
+    req.wrap = text.horizontalOverflow == Text::HorizontalWrapMode::Wrap;
+    req.truncate = text.verticalOverflow == Text::VerticalWrapMode::Truncate;
+    req.lineSpacing = text.lineSpacing;
+    req.style = int(text.fontStyle);
+    ++stats_.texts;
+    DrawTextBlock(req, item.rect, item.toScreen, Mul(text.color, tint.color), tint.grey);
+}
+
+// ------------------------------------------------------------------------------------------ pieces
+
+SceneRenderer::SpriteLook SceneRenderer::Look(const std::string& key, bool grey) {
+    SpriteLook look;
+    if (const SpriteEntry* e = Resources::FindSprite(key); e && !e->file.empty())
+        if (const TextureCache::Entry* t = textures_->Get(e->file, grey)) {
+            look.texture = t->texture;
+            look.width = t->width;
+            look.height = t->height;
+            look.opaque = t->opaque;
+            return look;
+        }
+    look.placeholder = true;
+    look.placeholderColor = PlaceholderColor(key);
+    return look;
+}
+
+Vector2 SceneRenderer::Out(const Affine& toScreen, Vector3 local) const {
+    const Vector3 p = toScreen.MultiplyPoint(local);
+    return viewport_.ToOutput({p.x, p.y});
+}
+
+float SceneRenderer::PixelsPerUnit(const Affine& m) const {
+    const float det = m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0];
+    return std::sqrt(std::fabs(det)) * viewport_.scale;
+}
+
+void SceneRenderer::DrawMesh(const UIMesh& mesh, const Affine& toScreen, const SpriteLook& look,
+                             const Tint& tint) {
+    if (mesh.indices.empty()) return;
+    verts_.clear();
+    for (const UIVertex& v : mesh.vertices) {
+        Color c = Mul(v.color, tint.color);
+        if (tint.grey) c.r = c.g = c.b = Luma(c);
+        const Vector2 p = Out(toScreen, v.position);
+        verts_.push_back({{p.x, p.y}, {U8(c.r), U8(c.g), U8(c.b), U8(c.a)}, {v.uv.x, 1.f - v.uv.y}});
+    }
+    SDL_Texture* tex = look.placeholder ? nullptr : look.texture;
+
+    // The common case, a quad upright on the output, goes as one rectangle: exact pixels, and the software
+    // renderer copies it instead of filling triangles.
+    const std::vector<int> kQuad{0, 1, 2, 2, 3, 0};
+    if (verts_.size() == 4 && mesh.indices == kQuad) {
+        const SDL_Vertex &a = verts_[0], &b = verts_[1], &d = verts_[2], &e = verts_[3];
+        auto sameColor = [](const SDL_Color& p, const SDL_Color& q) {
+            return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+        };
+        if (Near(a.position.x, b.position.x) && Near(d.position.x, e.position.x) &&
+            Near(a.position.y, e.position.y) && Near(b.position.y, d.position.y) &&
+            Near(a.tex_coord.x, b.tex_coord.x) && Near(d.tex_coord.x, e.tex_coord.x) &&
+            Near(a.tex_coord.y, e.tex_coord.y) && Near(b.tex_coord.y, d.tex_coord.y) &&
+            sameColor(a.color, b.color) && sameColor(a.color, d.color) && sameColor(a.color, e.color)) {
+            const float left = std::min(a.position.x, d.position.x),
+                        right = std::max(a.position.x, d.position.x);
+            const float top = std::min(a.position.y, b.position.y),
+                        bottom = std::max(a.position.y, b.position.y);
+            if (right - left < 0.01f || bottom - top < 0.01f || a.color.a == 0) return;
+            const SDL_FRect dst{left, top, right - left, bottom - top};
+            const SDL_Color c = a.color;
+            if (!tex) {
+                SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+                return;
+            }
+            const float uL = a.position.x <= d.position.x ? a.tex_coord.x : d.tex_coord.x;
+            const float uR = a.position.x <= d.position.x ? d.tex_coord.x : a.tex_coord.x;
+            const float vT = a.position.y <= b.position.y ? a.tex_coord.y : b.tex_coord.y;
+            const float vB = a.position.y <= b.position.y ? b.tex_coord.y : a.tex_coord.y;
+            const int x0 = int(std::lround(std::min(uL, uR) * float(look.width)));
+            const int x1 = int(std::lround(std::max(uL, uR) * float(look.width)));
+            const int y0 = int(std::lround(std::min(vT, vB) * float(look.height)));
+            const int y1 = int(std::lround(std::max(vT, vB) * float(look.height)));
+            const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+            const int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vT > vB ? SDL_FLIP_VERTICAL : 0);
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
+            SDL_SetTextureBlendMode(tex,
+                                    look.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (flip)
+                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            else
+                SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            return;
+        }
+    }
+    indices_.assign(mesh.indices.begin(), mesh.indices.end());
+    SubmitTriangles(tex, tex ? std::max(look.width, look.height) : 256);
+}
+
+void SceneRenderer::SubmitTriangles(SDL_Texture* tex, int maxTexel) {
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    if (!software_) {
+        SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()), indices_.data(),
+                           int(indices_.size()));
+        stats_.triangles += int(indices_.size() / 3);
+        return;
+    }
+    subdivided_.clear();
+    const float limit = kMaxAreaTimesTexel / float(std::max(1, maxTexel));
+    const float w = float(viewport_.outputWidth), h = float(viewport_.outputHeight);
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const int ia = indices_[i], ib = indices_[i + 1], ic = indices_[i + 2];
+        const int n = int(verts_.size());
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;  // a bad custom mesh
+        Split(verts_[size_t(ia)], verts_[size_t(ib)], verts_[size_t(ic)], limit, 0, w, h, subdivided_);
+    }
+    if (subdivided_.empty()) return;
+    SDL_RenderGeometry(renderer_, tex, subdivided_.data(), int(subdivided_.size()), nullptr, 0);
+    stats_.triangles += int(subdivided_.size() / 3);
+}
+
+void SceneRenderer::DrawPlaceholderFrame(const Rect& r, const Affine& toScreen, const std::string& key,
+                                         const Color& color, const Tint& tint) {
+    Color border = Mul({color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, color.a}, tint.color);
+    if (tint.grey) border.r = border.g = border.b = Luma(border);
+    if (border.a <= 0) return;
+    const Vector2 p0 = Out(toScreen, {r.x, r.y, 0}), p1 = Out(toScreen, {r.x, r.y + r.height, 0}),
+                  p2 = Out(toScreen, {r.x + r.width, r.y + r.height, 0}),
+                  p3 = Out(toScreen, {r.x + r.width, r.y, 0});
+    SDL_SetRenderDrawBlendMode(renderer_, border.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, U8(border.r), U8(border.g), U8(border.b), U8(border.a));
+    const float left = std::min(p0.x, p2.x), right = std::max(p0.x, p2.x);
+    const float top = std::min(p0.y, p2.y), bottom = std::max(p0.y, p2.y);
+    if (Near(p0.x, p1.x) && Near(p0.y, p3.y)) {
+        const float t = std::min({2.f, (right - left) * 0.5f, (bottom - top) * 0.5f});
+        if (t <= 0) return;
+        const SDL_FRect edges[4] = {{left, top, right - left, t},
+                                    {left, bottom - t, right - left, t},
+                                    {left, top + t, t, bottom - top - 2 * t},
+                                    {right - t, top + t, t, bottom - top - 2 * t}};
+        SDL_RenderFillRectsF(renderer_, edges, 4);
+    } else {
+        const SDL_FPoint pts[5] = {{p0.x, p0.y}, {p1.x, p1.y}, {p2.x, p2.y}, {p3.x, p3.y}, {p0.x, p0.y}};
+        SDL_RenderDrawLinesF(renderer_, pts, 5);
+    }
+
+    // The name, small, clipped to the frame.
+    const float ppu = PixelsPerUnit(toScreen);
+    const float wPx = r.width * ppu, hPx = r.height * ppu;
+    if (wPx < 16 || hPx < 10) return;
+    TextLayoutRequest req;
+    const int px = std::max(8, int(std::lround(std::min(12.f * viewport_.scale, hPx * 0.45f))));
+    req.runs = {TextRun{LastName(key), px}};
+    req.pixelsPerUnit = 1;
+    req.width = wPx - 4;
+    req.height = hPx - 4;
+    req.alignment = TextAnchor::MiddleCenter;
+    const Rect inner{r.x + 2 / ppu, r.y + 2 / ppu, r.width - 4 / ppu, r.height - 4 / ppu};
+    const bool wasOn = clipOn_;
+    const Rect was = clipOut_;
+    clipOut_ = Intersect(clipOut_, {left, top, right - left, bottom - top});
+    clipOn_ = true;
+    if (clipOut_.width > 0 && clipOut_.height > 0) {
+        ApplyClip();
+        DrawTextBlock(req, inner, toScreen, {0.15f, 0.15f, 0.15f, tint.color.a * color.a}, false);
+    }
+    clipOn_ = wasOn;
+    clipOut_ = was;
+    ApplyClip();
+}
+
+void SceneRenderer::DrawTextBlock(const TextLayoutRequest& req, const Rect& rect, const Affine& toScreen,
+                                  Color color, bool grey) {
+    if (grey) color.r = color.g = color.b = Luma(color);
+    const Uint8 alpha = U8(color.a);
+    if (alpha == 0) return;
+    const float ppu = PixelsPerUnit(toScreen);
+    if (ppu <= 0) return;
+    const TextLayoutResult& layout = texts_->Layout(req);
+    const uint32_t rgb = uint32_t(U8(color.r)) << 16 | uint32_t(U8(color.g)) << 8 | U8(color.b);
+    const auto& m = toScreen.m;
+    const bool upright = std::fabs(m[0][1]) < 1e-4f * std::fabs(m[0][0]) &&
+                         std::fabs(m[1][0]) < 1e-4f * std::fabs(m[1][1]) && m[0][0] > 0 && m[1][1] > 0;
+    const float top = rect.y + rect.height;
+    const Vector2 origin = Out(toScreen, {rect.x, top, 0});
+    for (const TextSegment& seg : layout.segments) {
+        const TextCache::Texture* t = texts_->Get(seg.text, seg.pixels, req.style, rgb);
+        if (!t) continue;
+        SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t->texture, alpha);
+        if (upright) {
+            // Whole pixels: a text texture drawn at its own size stays sharp.
+            const SDL_FRect dst{std::round(origin.x + seg.x), std::round(origin.y + seg.y), float(t->width),
+                                float(t->height)};
+            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+            continue;
+        }
+        const float x0 = rect.x + seg.x / ppu, x1 = x0 + float(t->width) / ppu;
+        const float y0 = top - seg.y / ppu, y1 = y0 - float(t->height) / ppu;
+        const SDL_Color c{255, 255, 255, alpha};
+        const Vector2 q[4] = {Out(toScreen, {x0, y0, 0}), Out(toScreen, {x1, y0, 0}),
+                              Out(toScreen, {x1, y1, 0}), Out(toScreen, {x0, y1, 0})};
+        verts_ = {{{q[0].x, q[0].y}, c, {0, 0}},
+                  {{q[1].x, q[1].y}, c, {1, 0}},
+                  {{q[2].x, q[2].y}, c, {1, 1}},
+                  {{q[3].x, q[3].y}, c, {0, 1}}};
+        indices_ = {0, 1, 2, 2, 3, 0};
+        SubmitTriangles(t->texture, std::max(t->width, t->height));
+        SDL_SetTextureAlphaMod(t->texture, alpha);
+    }
+}
+
+// ------------------------------------------------------------------------------------------ clipping
+
+void SceneRenderer::SetClip(bool clipped, const Rect& screenClip) {
+    clipOn_ = true;  // the viewport's area always clips, so nothing spills onto the bars
+    if (!clipped) {
+        clipOut_ = areaOut_;
+        return;
+    }
+    const float s = viewport_.scale;
+    const Rect out{viewport_.offsetX + screenClip.x * s,
+                   viewport_.offsetY + (float(viewport_.screenHeight) - screenClip.y - screenClip.height) * s,
+                   screenClip.width * s, screenClip.height * s};
+    clipOut_ = Intersect(areaOut_, out);
+}
+
+void SceneRenderer::ApplyClip() {
+    const int x0 = int(std::floor(clipOut_.x + 0.001f)), y0 = int(std::floor(clipOut_.y + 0.001f));
+    const int x1 = int(std::ceil(clipOut_.x + clipOut_.width - 0.001f));
+    const int y1 = int(std::ceil(clipOut_.y + clipOut_.height - 0.001f));
+    const Rect want{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+    if (want.x == appliedClip_.x && want.y == appliedClip_.y && want.width == appliedClip_.width &&
+        want.height == appliedClip_.height)
+        return;
+    appliedClip_ = want;
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, clipOn_ ? &r : nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// Draws one engine's scene with an SDL renderer (a window's, accelerated or software, or a software renderer
+// on a surface for screenshots): first the world (the sprite renderers seen by the main camera, over its
+// background colour, by sorting layer, then sorting order, then scene order), then the UI (every canvas, in
+// UIDrawList's order) with canvas-group alpha, colour tints and control transitions, fill amounts, clipping
+// and rich-text sizes. Only active, non-hidden objects are drawn.
+//
+// Sprites come from their PNG (Resources' sprite entries); a sprite without a picture is drawn as a
+// placeholder: a rectangle in a colour of its own (from its name) times the tint, with a darker border and
+// its name written small inside (no border or name on a filled image, whose shape is the point). Graphics
+// with the "Greyveil/ToGray" material draw in grey.
+//
+// Textures, fonts, text layouts and rendered text segments are cached across frames (see TextCache), so one
+// SceneRenderer should live as long as its SDL renderer.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/RenderViewport.h"
+#include "engine/ui/Affine.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIMesh.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Engine;
+class FontCache;
+class Image;
+class SpriteRenderer;
+class Text;
+class TextCache;
+class TextureCache;
+struct TextLayoutRequest;
+
+class SceneRenderer {
+  public:
+    // Counts of the last frame (tests, benchmarks).
+    struct Stats {
+        int images = 0;
+        int placeholders = 0;
+        int texts = 0;
+        int sprites = 0;
+        int triangles = 0;  // drawn as triangles rather than rectangles
+    };
+
+    // `renderer` is not owned and must outlive this. `fontPath` empty: the setting "render.font".
+    explicit SceneRenderer(SDL_Renderer* renderer, std::string fontPath = {});
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws the scene over the whole output (bars outside the viewport are black). Does not present.
+    void Draw(Engine& engine, const RenderViewport& viewport);
+
+    const Stats& stats() const { return stats_; }
+    TextCache& textCache() { return *texts_; }
+    FontCache& fonts() { return *fonts_; }
+
+    static constexpr const char* kGreyShader = "Greyveil/ToGray";
+
+  private:
+    struct Tint {
+        Color color{1, 1, 1, 1};  // multiplies vertex colours
+        bool grey = false;
+    };
+    struct SpriteLook {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;
+        bool placeholder = false;
+        Color placeholderColor;
+    };
+
+    void DrawWorld(Engine& engine);
+    void DrawUIItem(const UIDrawItem& item);
+    void DrawImage(const UIDrawItem& item, const Image& image, const Tint& tint);
+    void DrawText(const UIDrawItem& item, const Text& text, const Tint& tint);
+    void DrawSprite(const SpriteRenderer& sprite, const Affine& toScreen);
+
+    SpriteLook Look(const std::string& spriteKey, bool grey);
+    // The mesh (local space) through toScreen onto the output, with the texture or flat.
+    void DrawMesh(const UIMesh& mesh, const Affine& toScreen, const SpriteLook& look, const Tint& tint);
+    void DrawPlaceholderFrame(const Rect& localRect, const Affine& toScreen, const std::string& name,
+                              const Color& color, const Tint& tint);
+    void DrawTextBlock(const TextLayoutRequest& request, const Rect& localRect, const Affine& toScreen,
+                       Color color, bool grey);
+    void SetClip(bool clipped, const Rect& screenClip);
+    void ApplyClip();
+    Vector2 Out(const Affine& toScreen, Vector3 local) const;
+    // Output pixels per local unit of the map (0 when degenerate).
+    float PixelsPerUnit(const Affine& toScreen) const;
+    void SubmitTriangles(SDL_Texture* texture, int maxTexel);
+
+    SDL_Renderer* renderer_;
+    bool software_ = false;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    RenderViewport viewport_;
+    Stats stats_;
+    std::vector<UIDrawItem> items_;
+    UIMesh mesh_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+    std::vector<SDL_Vertex> subdivided_;
+    // Clip state: the viewport's area, intersected with a mask's.
+    Rect areaOut_;
+    bool clipOn_ = false;
+    Rect clipOut_;
+    Rect appliedClip_{-1, -1, -1, -1};
+};
+
+}  // namespace engine

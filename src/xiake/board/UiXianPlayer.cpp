@@ -1,0 +1,99 @@
+#include "xiake/board/UiXianPlayer.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "xiake/battle/MyFace.h"
+#include "xiake/board/FaceAsset.h"
+#include "xiake/board/FaceChange.h"
+#include "xiake/framework/config/ArmsConfig.h"
+
+void UiXianPlayer::ChangeSkin(const ArmsConfig& config) {
+    const std::string path = "Animator/" + config.XSIconAsset();
+    auto data = engine::SkeletonData::Load(path);
+    if (!data) engine::Log::Warning("找不到骨骼数据: " + path);
+    // Kept with the figure so that a face swap looks up slots in the data actually shown.
+    skeletonDataAsset = data;
+    engine::SkeletonGraphic* item = UiItem.Get();
+    if (!item) {
+        engine::Log::Warning("形象没有骨骼组件: " + name());
+        return;
+    }
+    item->skeletonDataAsset = data;
+    item->initialSkinName = "default";
+    item->Initialize(true);
+    if (item->valid()) item->state()->SetAnimation(0, "Stand", true);
+    sourceMaterial = item->material;
+}
+
+void UiXianPlayer::ChangeAction(const std::string& sex, PlayerActType p) {
+    const auto species = static_cast<MyFace::FaceSpecies>(GetFaceAsset(p));
+    const std::string path = "Animator/data/" + sex + MyFace::SpeciesName(species);
+    curFaceAsset = FaceAsset::Load(path);
+    if (!curFaceAsset) engine::Log::Warning("找不到脸部资源: " + path);
+    engine::SkeletonGraphic* item = UiItem.Get();
+    if (!item || !item->valid()) return;
+    item->state()->SetAnimation(0, MyFace::ActName(static_cast<MyFace::PlayerActType>(p)), true);
+}
+
+void UiXianPlayer::ChangeFace(const std::string& sex, FaceSpecies type) {
+    const std::string path =
+        "Animator/data/" + sex + MyFace::SpeciesName(static_cast<MyFace::FaceSpecies>(type));
+    curFaceAsset = FaceAsset::Load(path);
+    if (!curFaceAsset) {
+        engine::Log::Warning("找不到脸部资源: " + path);
+        return;
+    }
+    engine::Log::Info("换脸: " + path);
+    Equip(curFaceAsset);
+}
+
+void UiXianPlayer::Equip(const std::shared_ptr<const FaceAsset>& asset) {
+    if (!asset) return;
+    auto hook = std::find_if(facepables.begin(), facepables.end(),
+                             [&](const FaceHook& h) { return int(h.type) == int(asset->faceType); });
+    if (hook == facepables.end()) {
+        engine::Log::Error("没有这种脸型的挂点: " + std::to_string(int(asset->faceType)));
+        return;
+    }
+    if (!skeletonDataAsset || !target) {
+        engine::Log::Warning("形象没有骨骼, 不能换脸: " + name());
+        return;
+    }
+    const int slot = skeletonDataAsset->FindSlotIndex(hook->slot);
+    if (slot < 0) {
+        engine::Log::Error("找不到插槽: " + hook->slot);
+        return;
+    }
+    auto cached = cachedAttachments.find(asset);
+    if (cached == cachedAttachments.end()) {
+        auto skin = skeletonDataAsset->FindSkin(hook->templateSkin);
+        const engine::Attachment* tmpl = skin ? skin->GetAttachment(slot, hook->templateAttachment) : nullptr;
+        if (!tmpl) {
+            engine::Log::Error("找不到模板附件: " + hook->templateSkin + "/" + hook->templateAttachment);
+            return;
+        }
+        cached =
+            cachedAttachments.emplace(asset, tmpl->GetRemappedClone(asset->sprite, sourceMaterial, applyPMA))
+                .first;
+    }
+    target->Equip(slot, hook->templateAttachment, cached->second);
+}
+
+void UiXianPlayer::Done() {
+    if (target) target->OptimizeSkin();
+}
+
+int UiXianPlayer::GetFaceAsset(PlayerActType p) const {
+    switch (p) {
+        case PlayerActType::Stand:
+            return 0;
+        case PlayerActType::Run:
+            return 1;
+        case PlayerActType::Attack:
+            return 2;
+        case PlayerActType::Die:
+            return 3;
+    }
+    return 0;
+}

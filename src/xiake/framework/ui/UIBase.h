@@ -1,0 +1,44 @@
+#pragma once
+// Base of every page: a component on a scene object that exists from the start, is registered once (UIRoot)
+// and is then only activated and deactivated, keeping its state between showings.
+//
+// Show and Hide also apply three rules by the page's scene-object name:
+//   merge-lock popups   while one is shown outside a battle, the main screen's board does not merge by itself
+//                       (MyMainPage::canHe false on Show, true on Hide; nothing during a battle);
+//   pop-in pages        scale from 0 to 1 in 0.5 s when shown;
+//   the window count    every page except "mainPage", "startPage" and "UIGuidePanel" raises
+//                       GameManager::winShowTime on Show and lowers it on Hide, whether or not it was open;
+//                       Show hides the tutorial finger, and a Hide that leaves the count at 0 or less brings
+//                       it back.
+#include <array>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "xiake/framework/ui/UIType.h"
+
+class UIBase : public engine::Component {
+  public:
+    static constexpr std::array<std::string_view, 14> kMergeLockPages = {
+        "outPage",         "dialogPage",  "newHBPage",  "UpPage",        "GetPeoPage",
+        "CashPage",        "upTiPage",    "SignPanel",  "TurntablePage", "tixianPanel",
+        "UIMoneyGodPanel", "UITaskPanel", "UIRedPanel", "UIBonusPanel"};
+    static constexpr std::array<std::string_view, 8> kPopInPages = {
+        "UIMoneyGodPanel", "SignPanel",    "UITaskPanel",   "TurntablePage",
+        "UIRedPanel",      "UIBonusPanel", "PigMoneyPopup", "LimitPage"};
+    static constexpr std::array<std::string_view, 3> kUncountedPages = {"mainPage", "startPage",
+                                                                        "UIGuidePanel"};
+    static constexpr float kPopInSeconds = 0.5f;
+
+    UIType type = UIType::Normal;  // set on the page in the scene
+
+    // Activates the page's object, then applies the rules above.
+    virtual void Show();
+    // Does nothing; no page overrides it.
+    virtual void Refresh();
+    // Deactivates the page's object, then applies the rules above.
+    virtual void Hide();
+
+    static bool IsMergeLockPage(std::string_view objectName);
+    static bool IsPopInPage(std::string_view objectName);
+    static bool IsCountedPage(std::string_view objectName);
+};

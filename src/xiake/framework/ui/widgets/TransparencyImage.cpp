@@ -1,0 +1,5 @@
+#include "xiake/framework/ui/widgets/TransparencyImage.h"
+
+void TransparencyImage::OnPopulateMesh(engine::UIMesh& mesh) const {
+    mesh.Clear();
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "app/Window.h"
+#include "engine/Time.h"
+#include "engine/render/PixelImage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// Sets (or, with null, removes) an environment variable for the scope.
+class EnvScope {
+  public:
+    EnvScope(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvScope() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::unique_ptr<app::Game> Boot(const std::filesystem::path& dir, app::Options o) {
+    o.host = "scripted";
+    o.saveDir = (dir / "save").string();
+    auto game = std::make_unique<app::Game>(o);
+    std::string error;
+    EXPECT_TRUE(game->Boot(error)) << error;
+    return game;
+}
+
+}  // namespace
+
+TEST(Window, RunsFramesAndSavesTheWindowFrameScaledToTheWindow) {
+    EnvScope driver("SDL_VIDEODRIVER", "offscreen"), audio("SDL_AUDIODRIVER", "dummy");
+    const auto dir = std::filesystem::temp_directory_path() / ("xiake-window-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    app::Options o;
+    o.windowW = 360;
+    o.windowH = 640;
+    o.windowFrames = 3;
+    o.windowScreenshot = (dir / "win.png").string();
+    auto game = Boot(dir, o);
+    engine::GameObject* top = engine::GameObject::Create("testCanvas");
+    top->AddComponent<engine::RectTransform>();
+    top->AddComponent<engine::Canvas>()->sortingOrder = 30000;
+    engine::GameObject* block = engine::GameObject::Create("block", top);
+    auto* rt = block->AddComponent<engine::RectTransform>();
+    rt->sizeDelta = {720, 1280};
+    block->AddComponent<engine::Image>()->color = {0, 1, 0, 1};
+
+    const int64_t before = engine::Time::frameCount();
+    std::string error;
+    ASSERT_EQ(app::RunWindow(*game, error), 0) << error;
+    EXPECT_EQ(engine::Time::frameCount() - before, 3);
+    engine::PixelImage shot;
+    ASSERT_TRUE(engine::PixelImage::Load(o.windowScreenshot, shot, error)) << error;
+    EXPECT_EQ(shot.width(), 360) << "the window's size, not the screen's";
+    EXPECT_EQ(shot.At(180, 320), (engine::Rgba{0, 255, 0, 255}));
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Window, WithoutADisplayFailsWithAClearMessage) {
+    EnvScope display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("xiake-nowindow-" + std::to_string(::getpid()));
+    auto game = Boot(dir, app::Options{});
+    std::string error;
+    EXPECT_EQ(app::RunWindow(*game, error), 1);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
