@@ -33,6 +33,14 @@ void DefineHostCommands() {
             return "the host does not understand " + l.args[0] + " " + l.args[1];
         return {};
     });
+    // Opens a registered page by class name, as the game's own Show would (test scripts reach pages that no
+    // button opens this way, such as the demo page).
+    Script::Define("show", 1, 1, [](Game& g, const ScriptLine& l) -> std::string {
+        if (!UIManager::Instance().Find(l.args[0])) return "no page is registered as " + l.args[0];
+        UIManager::Instance().ShowRegistered(l.args[0]);
+        g.Frame();
+        return {};
+    });
     Script::Define("message", 2, 3, [](Game& g, const ScriptLine& l) -> std::string {
         if (!g.host()) return "no host is attached";
         g.host()->SendMessage(l.args[0], l.args[1], l.args.size() > 2 ? l.args[2] : std::string());

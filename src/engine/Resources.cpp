@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/SpriteCatalog.h"
 
 namespace engine {
@@ -129,6 +130,7 @@ const SpriteEntry* Resources::FindSprite(const std::string& key) {
 void Resources::Reset() {
     S().atlases.clear();
     S().sprites.clear();
+    SkeletonData::ClearCache();
     InstallLookup();
 }
 

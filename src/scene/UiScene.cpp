@@ -14,6 +14,7 @@
 #include "xiake/framework/ui/UIRoot.h"
 #include "xiake/framework/ui/tiliPage.h"
 #include "xiake/screens/StartPage.h"
+#include "scene/DemoScene.h"
 
 namespace scene {
 namespace {
@@ -30,9 +31,10 @@ const Color kBody{0.25f, 0.2f, 0.15f, 1};
 const Color kOk{0.91f, 0.3f, 0.2f, 1};
 const Color kCancel{0.6f, 0.6f, 0.6f, 1};
 
-// Object names: "startPage", "tiliPage", "explainPage", "dialogPage".
+// Object names: "startPage", "demoPage", "tiliPage", "explainPage", "dialogPage".
 const PageBuilder kPages[] = {
     [](GameObject* p) -> UIBase* { return BuildStartPage(p); },
+    [](GameObject* p) -> UIBase* { return BuildDemoPage(p); },
     [](GameObject* p) -> UIBase* { return BuildTiliPage(p); },
     [](GameObject* p) -> UIBase* { return BuildExplainPage(p); },
     [](GameObject* p) -> UIBase* { return BuildDialogPage(p); },

@@ -50,7 +50,10 @@ std::unique_ptr<app::Game> Boot(const std::filesystem::path& dir, app::Options o
 }  // namespace
 
 TEST(Window, RunsFramesAndSavesTheWindowFrameScaledToTheWindow) {
-    EnvScope driver("SDL_VIDEODRIVER", "offscreen"), audio("SDL_AUDIODRIVER", "dummy");
+    // The offscreen driver stands in for a display; its GL path leaks inside Mesa (LeakSanitizer), so these
+    // windows use the software renderer.
+    EnvScope driver("SDL_VIDEODRIVER", "offscreen"), render("SDL_RENDER_DRIVER", "software"),
+        framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0"), audio("SDL_AUDIODRIVER", "dummy");
     const auto dir = std::filesystem::temp_directory_path() / ("xiake-window-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     app::Options o;

@@ -461,15 +461,12 @@ void SceneRenderer::DrawPlaceholderFrame(const Rect& r, const Affine& toScreen, 
     req.height = hPx - 4;
     req.alignment = TextAnchor::MiddleCenter;
     const Rect inner{r.x + 2 / ppu, r.y + 2 / ppu, r.width - 4 / ppu, r.height - 4 / ppu};
-    const bool wasOn = clipOn_;
     const Rect was = clipOut_;
     clipOut_ = Intersect(clipOut_, {left, top, right - left, bottom - top});
-    clipOn_ = true;
     if (clipOut_.width > 0 && clipOut_.height > 0) {
         ApplyClip();
         DrawTextBlock(req, inner, toScreen, {0.15f, 0.15f, 0.15f, tint.color.a * color.a}, false);
     }
-    clipOn_ = wasOn;
     clipOut_ = was;
     ApplyClip();
 }
@@ -517,8 +514,8 @@ void SceneRenderer::DrawTextBlock(const TextLayoutRequest& req, const Rect& rect
 
 // ------------------------------------------------------------------------------------------ clipping
 
+// The viewport's area always clips, so nothing spills onto the bars.
 void SceneRenderer::SetClip(bool clipped, const Rect& screenClip) {
-    clipOn_ = true;  // the viewport's area always clips, so nothing spills onto the bars
     if (!clipped) {
         clipOut_ = areaOut_;
         return;
@@ -540,7 +537,7 @@ void SceneRenderer::ApplyClip() {
         return;
     appliedClip_ = want;
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, clipOn_ ? &r : nullptr);
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 }  // namespace engine

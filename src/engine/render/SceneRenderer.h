@@ -108,9 +108,8 @@ class SceneRenderer {
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> subdivided_;
-    // Clip state: the viewport's area, intersected with a mask's.
+    // Clip state, in output pixels: the viewport's area, intersected with a mask's.
     Rect areaOut_;
-    bool clipOn_ = false;
     Rect clipOut_;
     Rect appliedClip_{-1, -1, -1, -1};
 };

@@ -63,7 +63,10 @@ TEST(DesktopWindow, RefusesToOpenWithoutADisplay) {
 }
 
 TEST(DesktopWindow, DrawsTheSceneScaledToTheWindow) {
-    EnvScope driver("SDL_VIDEODRIVER", "offscreen");
+    // The offscreen driver stands in for a display; its GL path leaks inside Mesa (LeakSanitizer), so these
+    // windows use the software renderer.
+    EnvScope driver("SDL_VIDEODRIVER", "offscreen"), render("SDL_RENDER_DRIVER", "software"),
+        framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     Engine engine;
     Screen::SetSize(720, 1280);
     GameObject* canvas = uitest::MakeCanvas();
@@ -84,7 +87,10 @@ TEST(DesktopWindow, DrawsTheSceneScaledToTheWindow) {
 }
 
 TEST(DesktopWindow, MousePressesBecomeScreenPointsWithYUpAndEscapeIsBack) {
-    EnvScope driver("SDL_VIDEODRIVER", "offscreen");
+    // The offscreen driver stands in for a display; its GL path leaks inside Mesa (LeakSanitizer), so these
+    // windows use the software renderer.
+    EnvScope driver("SDL_VIDEODRIVER", "offscreen"), render("SDL_RENDER_DRIVER", "software"),
+        framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     Screen::SetSize(720, 1280);
     std::string error;
     auto window =

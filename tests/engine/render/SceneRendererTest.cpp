@@ -267,3 +267,46 @@ TEST_F(SceneRendererTest, WorldSpritesSortByLayerThenOrderThenSceneOrderUnderThe
     EXPECT_TRUE(Near(Draw(0, 0), kBlue)) << "the UI draws over the world";
     Renderer::SetSortingLayers({"Default"});
 }
+
+// SDL's software triangle filler overflows on big triangles of big textures (a crash in SDL 2.26): the
+// renderer cuts them up. A rotated full-screen picture and a big radial fill are such triangles.
+TEST_F(SceneRendererTest, LargeRotatedAndRadialPicturesDrawInPieces) {
+    const std::string big = WriteSprite(assets, "UI/big", kRed, kGreen, 720, 1280);
+    Image* turned = Sprite("turned", big, {0, 0}, {700, 1200});
+    turned->gameObject()->transform().SetLocalEulerAngles({0, 0, 30});
+    Image* dial = Sprite("dial", big, {0, 0}, {1400, 1400}, MakeRect("holder", canvas, {0, 0}, {10, 10}));
+    dial->type = Image::Type::Filled;
+    dial->fillOrigin = Image::Origin360Top;
+    dial->SetFillAmount(0.1f);  // a thin wedge up from the centre, right of the top
+
+    out.Render(engine);
+    EXPECT_GT(out.scene().stats().triangles, 6) << "cut into more triangles than the meshes have";
+    EXPECT_TRUE(Near(At(out, -100, 0), kRed)) << "left half of the turned picture";
+    EXPECT_TRUE(Near(At(out, 100, 0), kGreen));
+    EXPECT_TRUE(Near(At(out, 60, 500), kGreen)) << "the wedge, over the picture's right half";
+}
+
+TEST_F(SceneRendererTest, TextCacheDropsUnusedSegmentsPastItsCapacity) {
+    Text* counter = MakeRect("counter", canvas, {0, 0}, {300, 60})->AddComponent<Text>();
+    out.scene().textCache().capacity = 3;
+    for (int i = 0; i < 20; ++i) {
+        counter->text = "倒计时 " + std::to_string(i);
+        out.Render(engine);
+    }
+    EXPECT_LE(out.scene().textCache().textureCount(), 4u);
+    EXPECT_LE(out.scene().textCache().layoutCount(), 4u);
+    EXPECT_EQ(out.scene().textCache().renderedCount(), 20u);
+}
+
+TEST(SceneRendererFont, MissingFontIsReportedOnceAndTextsAreSkipped) {
+    Log::Clear();
+    Engine engine;
+    Screen::SetSize(720, 1280);
+    GameObject* canvas = MakeCanvas();
+    MakeRect("label", canvas, {0, 0}, {300, 60})->AddComponent<Text>()->text = "侠客";
+    OffscreenRenderer out(720, 1280, "/nonexistent/font.ttf");
+    out.Render(engine);
+    out.Render(engine);
+    EXPECT_EQ(Log::Count("cannot open the font /nonexistent/font.ttf (setting render.font)"), 1u);
+    EXPECT_EQ(out.scene().textCache().textureCount(), 0u);
+}

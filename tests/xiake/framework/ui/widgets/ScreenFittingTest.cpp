@@ -30,6 +30,13 @@ class ScreenFittingTest : public WidgetFixture {
         cam->orthographicSize = 7.4f;
         cam->gameObject()->SetAsFirstSibling();  // wakes before the canvas, as the scene orders it
         camera = cam;
+        ResetFactors();
+    }
+    void TearDown() override {
+        ResetFactors();  // the factors are class-wide: later tests start from "no camera has woken"
+        WidgetFixture::TearDown();
+    }
+    static void ResetFactors() {
         CameraAuto::temp = 0;
         CameraAuto::desVec = {};
         CameraAuto::isDown = false;
