@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/SaveStore.h"
+
 namespace app {
 namespace {
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -32,12 +34,7 @@ std::string UsageText() {
 }
 
 std::string DefaultSaveDir() {
-    namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return (fs::path(xdg) / "xiake").string();
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return (fs::path(home) / ".local" / "share" / "xiake").string();
-    return (fs::temp_directory_path() / "xiake").string();
+    return engine::SaveStore::DefaultFolder();
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

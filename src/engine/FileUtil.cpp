@@ -1,59 +1,95 @@
 #include "engine/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace engine {
+namespace {
+std::string ErrnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
-bool WriteFileAtomic(const std::string& path, const std::string& data, bool doSync) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        done += size_t(n);
-    }
-    if (doSync && ::fsync(fd) != 0) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::close(fd) != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (doSync) {
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(std::size_t(n));
     }
     return true;
 }
 
-std::string MoveAside(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (int n = 1; n < 100000; ++n) {
-        std::string aside = path + ".unreadable-" + std::to_string(n);
-        if (fs::exists(aside, ec)) continue;
-        fs::rename(path, aside, ec);
-        return ec ? std::string() : aside;
+// rename() that never replaces an existing file; false with errno EEXIST when `to` exists.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system lacks the flag; single-threaded use makes check-then-rename good enough.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
     }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view data, bool doSync, std::string& why) {
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = ErrnoText("cannot create temp file");
+        return false;
+    }
+    bool ok = WriteAll(fd, data);
+    if (!ok) why = ErrnoText("write failed");
+    if (ok && doSync && ::fsync(fd) != 0) {
+        why = ErrnoText("fsync failed");
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = ErrnoText("close failed");
+        ok = false;
+    }
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        why = ErrnoText("rename failed");
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (doSync) {
+        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        const std::string dir = parent.empty() ? "." : parent.string();
+        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd < 0) {
+            why = ErrnoText("cannot open the folder to sync it");
+            return false;
+        }
+        // Some file systems cannot sync a directory; there is nothing more to do there.
+        if (::fsync(dfd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+            why = ErrnoText("folder fsync failed");
+            ::close(dfd);
+            return false;
+        }
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::string MoveAside(const std::string& path, std::string& why) {
+    for (int n = 1; n < 1000000; ++n) {
+        std::string aside = path + ".unreadable-" + std::to_string(n);
+        if (RenameNoReplace(path, aside)) return aside;
+        if (errno != EEXIST) break;
+    }
+    why = std::strerror(errno);
     return {};
 }
 

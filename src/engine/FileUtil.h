@@ -1,14 +1,16 @@
 #pragma once
-// Small file helpers shared by the preferences and the save store.
+// File helpers shared by the preferences and the save store.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
-// Writes `data` to a temporary file beside `path`, flushes (and fsyncs when asked), renames it over `path`
-// and syncs the folder, so a crash leaves either the old file or the new one. Returns false on any failure.
-bool WriteFileAtomic(const std::string& path, const std::string& data, bool fsync = true);
-// Moves an unreadable file aside as "<path>.unreadable-<n>" with the first free n; returns the new path or
-// "".
-std::string MoveAside(const std::string& path);
+// Replaces `path` atomically: writes "<path>.tmp" in the same folder (a fixed name, so a temp left by a crash
+// is simply truncated by the next write), syncs it when asked, renames it over `path` and syncs the folder,
+// so a crash leaves either the old file or the new one. On failure returns false with the reason in `why`.
+bool WriteFileAtomic(const std::string& path, std::string_view data, bool fsync, std::string& why);
+// Moves an unreadable file aside as "<path>.unreadable-<n>" with the first free n (never replacing an earlier
+// one); returns the new path, or "" with the reason in `why`.
+std::string MoveAside(const std::string& path, std::string& why);
 
 }  // namespace engine

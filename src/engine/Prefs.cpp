@@ -19,8 +19,9 @@ PrefsState& S() {
 }
 void Persist() {
     if (S().path.empty()) return;
-    if (!WriteFileAtomic(S().path, S().values.dump(2), true))
-        Log::Error("preferences not written: " + S().path);
+    std::string why;
+    if (!WriteFileAtomic(S().path, S().values.dump(2), true, why))
+        Log::Error("preferences not written: " + S().path + ": " + why);
 }
 }  // namespace
 
@@ -32,8 +33,12 @@ void PlayerPrefs::Open(const std::string& filePath) {
     auto text = Assets::ReadFile(filePath);
     Json parsed = text ? Json::parse(*text, nullptr, false) : Json();
     if (!parsed.is_object()) {
-        std::string aside = MoveAside(filePath);
-        Log::Warning("preferences unreadable, moved aside to " + aside);
+        std::string why;
+        std::string aside = MoveAside(filePath, why);
+        if (aside.empty())
+            Log::Error("preferences unreadable and not moved aside: " + why);
+        else
+            Log::Warning("preferences unreadable, moved aside to " + aside);
         return;
     }
     S().values = std::move(parsed);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
@@ -342,72 +343,8 @@ ReadResult ReadWhole(const std::string& path, std::string& out, std::string& why
     return ReadResult::Ok;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
-
-// Temp file in the same folder (a fixed name per record, so a temp left by a crash is simply truncated by
-// the next save), written, synced, renamed over the record, then the folder synced so the rename is durable.
 bool ReplaceFile(const std::string& id, std::string_view bytes, std::string& why) {
-    const std::string path = PathOf(id);
-    const std::string tmp = TempPathOf(id);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = ErrnoText("cannot create temp file");
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) why = ErrnoText("write failed");
-    if (ok && S().fsync && ::fsync(fd) != 0) {
-        why = ErrnoText("fsync failed");
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        why = ErrnoText("close failed");
-        ok = false;
-    }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        why = ErrnoText("rename failed");
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (S().fsync) {
-        int dfd = ::open(S().folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd < 0) {
-            why = ErrnoText("cannot open save folder to sync it");
-            return false;
-        }
-        // Some file systems cannot sync a directory; there is nothing more to do there.
-        if (::fsync(dfd) != 0 && errno != EINVAL && errno != ENOTSUP) {
-            why = ErrnoText("folder fsync failed");
-            ::close(dfd);
-            return false;
-        }
-        ::close(dfd);
-    }
-    return true;
-}
-
-// rename() that never replaces an existing file; false with errno EEXIST when `to` exists.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system lacks the flag; single-threaded use makes check-then-rename good enough.
-    struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return WriteFileAtomic(PathOf(id), bytes, S().fsync, why);
 }
 
 }  // namespace
@@ -530,17 +467,14 @@ std::optional<Json> SaveStore::Peek(const std::string& id) {
 }
 
 void SaveStore::SetAside(const std::string& id, const std::string& why) {
-    const std::string path = PathOf(id);
-    for (int n = 1; n < 1000000; ++n) {
-        std::string name = id + ".unreadable-" + std::to_string(n);
-        if (RenameNoReplace(path, S().folder + "/" + name)) {
-            Log::Warning("save record " + id + " is unreadable (" + why + "); moved aside to " + name);
-            return;
-        }
-        if (errno != EEXIST) break;
+    std::string moveWhy;
+    const std::string aside = MoveAside(PathOf(id), moveWhy);
+    if (!aside.empty()) {
+        const std::string name = std::filesystem::path(aside).filename().string();
+        Log::Warning("save record " + id + " is unreadable (" + why + "); moved aside to " + name);
+        return;
     }
-    Log::Error("save record " + id + " is unreadable (" + why +
-               ") and could not be moved aside: " + std::strerror(errno));
+    Log::Error("save record " + id + " is unreadable (" + why + ") and could not be moved aside: " + moveWhy);
 }
 
 void SaveStore::ReportEncodeFailure(const std::string& id, const char* what) {

@@ -64,7 +64,8 @@ void RewardServer::EnsureLoaded() {
     if (!text) return;
     engine::Json parsed = engine::Json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !WellFormed(parsed)) {
-        const std::string aside = engine::MoveAside(path);
+        std::string why;
+        const std::string aside = engine::MoveAside(path, why);
         engine::Log::Warning("reward server state unreadable, moved to " + aside + "; starting empty");
         return;
     }
@@ -74,8 +75,9 @@ void RewardServer::EnsureLoaded() {
 void RewardServer::Save() {
     const std::string path = Path();
     if (path.empty()) return;
-    if (!engine::WriteFileAtomic(path, state_.dump(2)))
-        engine::Log::Error("reward server state not written: " + path);
+    std::string why;
+    if (!engine::WriteFileAtomic(path, state_.dump(2), true, why))
+        engine::Log::Error("reward server state not written: " + path + ": " + why);
 }
 
 const engine::Json& RewardServer::state() {
