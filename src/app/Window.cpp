@@ -30,10 +30,18 @@ int RunWindow(Game& game, std::string& error) {
 
     engine::MixerAudio mixer;
     std::string audioError;
-    if (mixer.Open(audioError))
+    if (mixer.Open(audioError)) {
         engine::Audio::SetBackend(&mixer);
-    else
+        // Music the game started while it booted (before there was a backend) is heard from now on.
+        const auto& played = engine::Audio::History();
+        for (auto it = played.rbegin(); it != played.rend(); ++it)
+            if (it->category == "music") {
+                if (it->item == engine::Audio::currentMusic()) mixer.PlayMusic(it->item, it->volume);
+                break;
+            }
+    } else {
         engine::Log::Warning("the window runs without sound: " + audioError);
+    }
 
     engine::Engine& eng = game.engine();
     const int lastFrame = o.windowFrames > 0 ? o.windowFrames : o.windowScreenshot.empty() ? 0 : 60;

@@ -308,5 +308,5 @@ TEST(SceneRendererFont, MissingFontIsReportedOnceAndTextsAreSkipped) {
     out.Render(engine);
     out.Render(engine);
     EXPECT_EQ(Log::Count("cannot open the font /nonexistent/font.ttf (setting render.font)"), 1u);
-    EXPECT_EQ(out.scene().textCache().textureCount(), 0u);
+    EXPECT_EQ(out.scene().textCache().renderedCount(), 0u);
 }
