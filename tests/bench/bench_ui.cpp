@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UITweens.h"
 
 namespace {
 
@@ -85,6 +86,30 @@ void BM_UIFrameWithPointerMove(benchmark::State& state) {
     engine.Step(1.0 / 60);
 }
 BENCHMARK(BM_UIFrameWithPointerMove)->Unit(benchmark::kMicrosecond);
+
+// The same UI with 200 widgets tweening (scale and anchored position, endless yoyo) and no pointer.
+void BM_UIFrameWith200Tweens(benchmark::State& state) {
+    Engine engine;
+    BuildScene();
+    engine.RunFrames(2);
+    int made = 0;
+    for (int page = 1; page < 3 && made < 200; ++page) {
+        GameObject* p = engine.root(0)->child(size_t(page));
+        for (size_t i = 0; i < p->childCount() && made < 200; ++i, ++made) {
+            GameObject* w = p->child(i);
+            if (made % 2)
+                UITweens::DOScale(w, 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+            else
+                UITweens::DOAnchorPosY(w->GetComponent<RectTransform>(), 40, 0.8f)
+                    .SetRelative()
+                    .SetLoops(-1, LoopType::Yoyo);
+        }
+    }
+    engine.Step(1.0 / 60);
+    for (auto _ : state) engine.Step(1.0 / 60);
+    state.counters["tweens"] = made;
+}
+BENCHMARK(BM_UIFrameWith200Tweens)->Unit(benchmark::kMicrosecond);
 
 void BM_UIDrawListCollect(benchmark::State& state) {
     Engine engine;
