@@ -12,6 +12,9 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -258,7 +261,99 @@ void SceneRenderer::DrawUIItem(const UIDrawItem& item) {
             g->BuildMesh(mesh_);
             DrawMesh(mesh_, item.toScreen, SpriteLook{}, tint);
             break;
+        case GraphicKind::Skeleton:
+            DrawSkeleton(item, static_cast<const SkeletonGraphic&>(*g), tint);
+            break;
     }
+}
+
+namespace {
+// Colours of the three fighter kinds' figures: sword red, thunder blue, flying green.
+Color KindColor(const std::string& kind) {
+    if (kind == "jian") return {0.86f, 0.27f, 0.22f, 1};
+    if (kind == "lei") return {0.26f, 0.45f, 0.9f, 1};
+    if (kind == "fei") return {0.24f, 0.7f, 0.42f, 1};
+    return {0.6f, 0.6f, 0.6f, 1};
+}
+const char* KindLabel(const std::string& kind) {
+    if (kind == "jian") return "剑";
+    if (kind == "lei") return "雷";
+    if (kind == "fei") return "飞";
+    return "?";
+}
+void AddQuad(UIMesh& m, float x0, float y0, float x1, float y1, Color c) {
+    const int a = m.AddVert({x0, y0, 0}, c, {0, 0}), b = m.AddVert({x0, y1, 0}, c, {0, 1}),
+              d = m.AddVert({x1, y1, 0}, c, {1, 1}), e = m.AddVert({x1, y0, 0}, c, {1, 0});
+    m.AddTriangle(a, b, d);
+    m.AddTriangle(a, d, e);
+}
+}  // namespace
+
+// A skeleton figure as the stand-in runtime has no art: a body in the kind's colour, a head, a weapon that
+// swings on "Attack", a bob on "Stand"/"Run", lying down on "Die", and the kind and look level as a label.
+void SceneRenderer::DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& figure, const Tint& tint) {
+    const Skeleton* sk = figure.skeleton();
+    if (!sk || !figure.skeletonDataAsset) return;
+    const SkeletonData& data = *figure.skeletonDataAsset;
+    std::string anim = "Stand";
+    float t = 0;
+    if (!sk->pose().empty()) {
+        anim = sk->pose().back().animation;
+        t = sk->pose().back().normalizedTime;
+    }
+    const Rect r = item.rect;
+    const float w = r.width, h = r.height;
+    const float cx = r.x + w * 0.5f;
+    const float dir = sk->scaleX < 0 ? -1.f : 1.f;
+    float bob = 0;
+    if (anim == "Stand") bob = std::sin(t * 2 * Mathf::PI) * h * 0.02f;
+    if (anim == "Run") bob = std::abs(std::sin(t * 2 * Mathf::PI)) * h * 0.05f;
+    const bool dead = anim == "Die";
+    Color body = KindColor(data.kind());
+    body = Mul(body, Mul(figure.color, sk->color));
+    if (dead) body.a *= 1 - 0.6f * t;
+    const Color head{std::min(1.f, body.r * 0.5f + 0.5f), std::min(1.f, body.g * 0.5f + 0.5f),
+                     std::min(1.f, body.b * 0.5f + 0.5f), body.a};
+    const Color dark{0, 0, 0, 0.25f * body.a};
+    const Color steel{0.92f, 0.9f, 0.8f, body.a};
+
+    mesh_.Clear();
+    const float base = r.y + h * 0.08f;
+    AddQuad(mesh_, cx - w * 0.28f, base - h * 0.03f, cx + w * 0.28f, base + h * 0.03f, dark);  // shadow
+    if (dead) {
+        AddQuad(mesh_, cx - w * 0.35f, base, cx + w * 0.25f, base + h * 0.18f, body);
+        AddQuad(mesh_, cx + w * 0.25f, base, cx + w * 0.42f, base + h * 0.18f, head);
+    } else {
+        const float y0 = base + bob;
+        AddQuad(mesh_, cx - w * 0.16f, y0, cx + w * 0.16f, y0 + h * 0.48f, body);             // body
+        AddQuad(mesh_, cx - w * 0.13f, y0 + h * 0.5f, cx + w * 0.13f, y0 + h * 0.74f, head);  // head
+        const float reach = anim == "Attack" ? w * (0.2f + 0.25f * std::sin(t * Mathf::PI)) : w * 0.05f;
+        const float hx = cx + dir * (w * 0.18f + reach);
+        if (data.kind() == "fei") {  // wings
+            AddQuad(mesh_, cx - w * 0.42f, y0 + h * 0.3f, cx - w * 0.17f, y0 + h * 0.44f, head);
+            AddQuad(mesh_, cx + w * 0.17f, y0 + h * 0.3f, cx + w * 0.42f, y0 + h * 0.44f, head);
+        }
+        if (data.kind() == "lei")  // a thunder orb in the hand
+            AddQuad(mesh_, std::min(hx, hx + dir * w * 0.14f), y0 + h * 0.3f,
+                    std::max(hx, hx + dir * w * 0.14f), y0 + h * 0.44f, {1, 0.9f, 0.3f, body.a});
+        else  // a sword
+            AddQuad(mesh_, std::min(hx, hx + dir * w * 0.05f), y0 + h * 0.22f,
+                    std::max(hx, hx + dir * w * 0.05f), y0 + h * 0.62f, steel);
+    }
+    DrawMesh(mesh_, item.toScreen, SpriteLook{}, tint);
+
+    // The kind and the look's level, small, at the figure's foot.
+    const float ppu = PixelsPerUnit(item.toScreen);
+    if (ppu <= 0 || w * ppu < 24 || h * ppu < 24) return;
+    TextLayoutRequest req;
+    const int px = std::max(9, int(std::lround(h * ppu * 0.13f)));
+    req.runs = {TextRun{std::string(KindLabel(data.kind())) + std::to_string(data.level()), px}};
+    req.pixelsPerUnit = 1;
+    req.width = w * ppu;
+    req.height = h * 0.2f * ppu;
+    req.alignment = TextAnchor::MiddleCenter;
+    DrawTextBlock(req, Rect{r.x, r.y + h * 0.76f, w, h * 0.2f}, item.toScreen,
+                  Mul(Color{1, 1, 1, 1}, tint.color), tint.grey);
 }
 
 void SceneRenderer::DrawImage(const UIDrawItem& item, const Image& image, const Tint& tint) {

@@ -28,6 +28,8 @@ struct SDL_Vertex;
 
 namespace engine {
 
+class SkeletonGraphic;
+
 class Engine;
 class FontCache;
 class Image;
@@ -80,6 +82,7 @@ class SceneRenderer {
     void DrawUIItem(const UIDrawItem& item);
     void DrawImage(const UIDrawItem& item, const Image& image, const Tint& tint);
     void DrawText(const UIDrawItem& item, const Text& text, const Tint& tint);
+    void DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& figure, const Tint& tint);
     void DrawSprite(const SpriteRenderer& sprite, const Affine& toScreen);
 
     SpriteLook Look(const std::string& spriteKey, bool grey);

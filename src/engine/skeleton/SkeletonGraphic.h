@@ -17,6 +17,7 @@ class SkeletonGraphic : public Graphic, public SkeletonComponentBase {
 
     void Awake() override;
     void Update() override;
+    GraphicKind kind() const override { return GraphicKind::Skeleton; }
 
   protected:
     void OnPopulateMesh(UIMesh& mesh) const override;

@@ -23,7 +23,7 @@ class Camera;
 class Canvas;
 class RectTransform;
 
-enum class GraphicKind { Plain, Image, Text };
+enum class GraphicKind { Plain, Image, Text, Skeleton };
 
 class Graphic : public Component {
   public:
