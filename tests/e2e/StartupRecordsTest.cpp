@@ -5,10 +5,15 @@
 #include "E2eSupport.h"
 
 namespace {
+// The host calls up to and including the login report: what start-up itself sends, before the start page
+// takes over.
 std::vector<std::string> CallNames(const engine::Json& dump) {
     std::vector<std::string> out;
-    for (const auto& e : dump["host"])
-        if (e.contains("call")) out.push_back(e["call"].get<std::string>());
+    for (const auto& e : dump["host"]) {
+        if (!e.contains("call")) continue;
+        out.push_back(e["call"].get<std::string>());
+        if (out.back() == "meCountLogin") break;
+    }
     return out;
 }
 }  // namespace
