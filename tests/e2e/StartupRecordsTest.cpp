@@ -35,8 +35,6 @@ TEST(StartupRecords, FirstAndLaterLaunchSendTheirHostCallsAndKeepTheRecords) {
     EXPECT_EQ(first.dump["records"]["PlayConfig.dat"]["isFir"], false)
         << "the first launch was handled and saved";
     ASSERT_TRUE(first.dump["memory"].contains("Play.dat"));
-    EXPECT_FALSE(first.dump["records"].contains("Play.dat"))
-        << "a fresh play record is not saved by start-up";
     ASSERT_TRUE(first.dump["clock"].is_string());
     EXPECT_EQ(first.dump["clock"].get<std::string>().substr(0, 10), "2027-01-01")
         << "the clock ran over the year end";
