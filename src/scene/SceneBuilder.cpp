@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "scene/UiScene.h"
 #include "xiake/bridge/AndroidHelper.h"
+#include "xiake/bridge/WeChat_AndroidHelps.h"
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameClock.h"
 #include "xiake/framework/core/ListenGameRunState.h"
@@ -27,6 +28,7 @@ void BuildScene() {
 
 void RunLoadHooks() {
     GameClock::Init();
+    WeChat_AndroidHelps::AutoInit();
     ListenGameRunState::AutoInit();
     StringExtension::Init();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/MainScene.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/core/ObjectPool.h"
 #include "xiake/framework/ui/DialogPage.h"
@@ -31,8 +32,10 @@ const Color kBody{0.25f, 0.2f, 0.15f, 1};
 const Color kOk{0.91f, 0.3f, 0.2f, 1};
 const Color kCancel{0.6f, 0.6f, 0.6f, 1};
 
-// Object names: "startPage", "demoPage", "tiliPage", "explainPage", "dialogPage".
+// Object names: "mainPage" (with the pages it opens), "startPage", "demoPage", "tiliPage", "explainPage",
+// "dialogPage".
 const PageBuilder kPages[] = {
+    [](GameObject* p) -> UIBase* { return BuildMainPage(p); },
     [](GameObject* p) -> UIBase* { return BuildStartPage(p); },
     [](GameObject* p) -> UIBase* { return BuildDemoPage(p); },
     [](GameObject* p) -> UIBase* { return BuildTiliPage(p); },
@@ -137,6 +140,12 @@ StartPage* BuildStartPage(GameObject* parent) {
     MakeText("titleTF", go, {0, 200}, {600, 120}, "侠客", 80, Color::white());
     auto* page = go->AddComponent<StartPage>();
     page->type = UIType::Normal;
+    page->tipTF = MakeText("tipTF", go, {0, -360}, {600, 60}, "", 32, Color::white());
+    page->tipTF->gameObject()->SetActive(false);
+    GameObject* di = Rect("di", go, {0, -560}, {720, 80});
+    page->di = AddImage(di, {0, 0, 0, 0.25f});
+    const char* notice = "抵制不良游戏，拒绝盗版游戏。适度游戏益脑，沉迷游戏伤身。";
+    page->diTF = MakeText("diTF", di, {0, 0}, {700, 60}, notice, 20, Color::white());
     return page;
 }
 

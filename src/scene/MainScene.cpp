@@ -1,0 +1,582 @@
+#include "scene/MainScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "xiake/battle/FightScript.h"
+#include "xiake/board/BotanyBase.h"
+#include "xiake/board/BoxsSetting.h"
+#include "xiake/board/BuySoldierScript.h"
+#include "xiake/board/FaceChange.h"
+#include "xiake/board/GetPeoPage.h"
+#include "xiake/board/KjSolScript.h"
+#include "xiake/board/KtItemScript.h"
+#include "xiake/board/OneRole.h"
+#include "xiake/board/UiXianPlayer.h"
+#include "xiake/board/UpPage.h"
+#include "xiake/board/ZeroTop.h"
+#include "xiake/features/DayFHPage.h"
+#include "xiake/features/FHPage.h"
+#include "xiake/features/NewPeoPage.h"
+#include "xiake/features/PigMoneyUI.h"
+#include "xiake/features/SignPanel.h"
+#include "xiake/features/TurntablePanel.h"
+#include "xiake/features/UIBonusPanel.h"
+#include "xiake/features/UIMoneyGodPanel.h"
+#include "xiake/features/UITaskPanel.h"
+#include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/ui/GoldAnim.h"
+#include "xiake/framework/ui/UIGuidePanel.h"
+#include "xiake/framework/ui/UIManager.h"
+#include "xiake/framework/ui/UIRoot.h"
+#include "xiake/framework/ui/widgets/ToggleExp.h"
+#include "xiake/framework/ui/widgets/ToggleExpGroup.h"
+#include "xiake/rewards/NewHBPage.h"
+#include "xiake/rewards/TixianPanel.h"
+#include "xiake/rewards/UIRedPanel.h"
+#include "xiake/rewards/UpTiPage.h"
+#include "xiake/screens/MyMainPage.h"
+#include "xiake/screens/SetPage.h"
+#include "xiake/screens/StopPage.h"
+
+namespace scene {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Handle;
+using engine::Vector2;
+
+constexpr int kToastOrder = 30;  // above every page, the upper layer included
+constexpr Vector2 kCell{150, 150};
+constexpr float kCellStep = 160;
+
+const Color kBg{0.13f, 0.28f, 0.26f, 1};
+const Color kField{0.22f, 0.42f, 0.30f, 1};
+const Color kTopBar{0.62f, 0.12f, 0.10f, 1};
+const Color kGold{0.98f, 0.78f, 0.25f, 1};
+const Color kBarBack{0.25f, 0.12f, 0.10f, 1};
+const Color kButton{0.93f, 0.45f, 0.18f, 1};
+const Color kSide{0.98f, 0.62f, 0.20f, 1};
+const Color kBoard{0.36f, 0.24f, 0.14f, 1};
+const Color kCellColor{0.93f, 0.85f, 0.66f, 1};
+const Color kRecruit{0.42f, 0.22f, 0.55f, 1};
+const Color kRecycle{0.75f, 0.15f, 0.15f, 1};
+const Color kDark{0.15f, 0.1f, 0.08f, 1};
+const Color kDim{0, 0, 0, 0.6f};
+const Color kPanel{1.0f, 0.96f, 0.88f, 1};
+const Color kTitle{0.55f, 0.16f, 0.08f, 1};
+const Color kRed{0.95f, 0.1f, 0.1f, 1};
+
+GameObject* Rect(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = centre;
+    rt->sizeDelta = size;
+    return go;
+}
+
+// A rectangle anchored (and pivoted) at `anchor` of its parent, `pos` from that point.
+GameObject* Anchored(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+    GameObject* go = Rect(name, parent, pos, size);
+    auto* rt = go->GetComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
+    return go;
+}
+
+GameObject* Stretch(const std::string& name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    return go;
+}
+
+// Images take no touches unless asked: cells and bars must be the ones the drag's ray hits.
+engine::Image* AddImage(GameObject* go, Color color, const std::string& sprite = {}, bool touch = false) {
+    auto* img = go->AddComponent<engine::Image>();
+    img->color = color;
+    img->sprite = sprite;
+    img->raycastTarget = touch;
+    return img;
+}
+
+engine::Text* MakeText(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
+                       const std::string& text, int fontSize, Color color = Color::white()) {
+    auto* t = Rect(name, parent, centre, size)->AddComponent<engine::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* AddButton(GameObject* go, engine::Image* img) {
+    auto* b = go->AddComponent<engine::Button>();
+    b->targetGraphic = img;
+    return b;
+}
+
+engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
+                           const std::string& label, Color color, int fontSize = 26,
+                           const std::string& sprite = {}) {
+    GameObject* go = Rect(name, parent, centre, size);
+    engine::Button* b = AddButton(go, AddImage(go, color, sprite, true));
+    MakeText("Text", go, {0, 0}, size, label, fontSize);
+    return b;
+}
+
+// The red dot of a button or of its holder.
+void RedDot(GameObject* holder, Vector2 at) {
+    GameObject* dot = Rect("red", holder, at, {22, 22});
+    AddImage(dot, kRed);
+    dot->SetActive(false);
+}
+
+// A feature button with its dot on the button itself.
+engine::Button* DotButton(const std::string& name, GameObject* parent, Vector2 centre,
+                          const std::string& label, Vector2 size = {120, 62}) {
+    engine::Button* b = MakeButton(name, parent, centre, size, label, kSide);
+    RedDot(b->gameObject(), {size.x / 2 - 8, size.y / 2 - 8});
+    return b;
+}
+
+// A feature button inside a holder that carries the dot (the dot sits under the button's parent).
+engine::Button* HeldButton(const std::string& holderName, const std::string& name, GameObject* parent,
+                           Vector2 centre, const std::string& label, Vector2 size = {120, 62}) {
+    GameObject* holder = Rect(holderName, parent, centre, size);
+    engine::Button* b = MakeButton(name, holder, {0, 0}, size, label, kSide);
+    RedDot(holder, {size.x / 2 - 8, size.y / 2 - 8});
+    return b;
+}
+
+// A horizontal fill bar: its background and the filled image.
+engine::Image* FillBar(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
+                       Color fill) {
+    GameObject* back = Rect(name + "Bg", parent, centre, size);
+    AddImage(back, kBarBack);
+    engine::Image* img = AddImage(Stretch(name, back), fill);
+    img->type = engine::Image::Type::Filled;
+    img->fillMethod = engine::Image::FillMethod::Horizontal;
+    img->fillOrigin = engine::Image::Left;
+    return img;
+}
+
+// A fighter's UI figure: the skeleton graphic "UiItem" with its face changer.
+UiXianPlayer* Figure(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
+    GameObject* go = Rect(name, parent, centre, size);
+    GameObject* skeleton = Stretch("UiItem", go);
+    auto* graphic = skeleton->AddComponent<engine::SkeletonGraphic>();
+    auto* change = skeleton->AddComponent<FaceChange>();
+    change->templateSkinName = "default";
+    auto* figure = go->AddComponent<UiXianPlayer>();
+    figure->UiItem = graphic;
+    figure->target = change;
+    figure->facepables = {{UiXianPlayer::FaceType::Man, "face", "default", "face"}};
+    return figure;
+}
+
+// The fighter card: the figure and its copy, level text, merge particles.
+BotanyBase* Card(const std::string& name, GameObject* parent) {
+    GameObject* go = Stretch(name, parent);
+    auto* card = go->AddComponent<BotanyBase>();
+    card->uiPlayerItem = Figure("uiPlayerItem", go, {0, 12}, {130, 130});
+    UiXianPlayer* copy = Figure("copyUiPlayerItem", go, {0, 12}, {130, 130});
+    copy->gameObject()->SetActive(false);
+    card->copyUiPlayerItem = copy;
+    GameObject* lvBack = Rect("lvBack", go, {0, -56}, {96, 30});
+    AddImage(lvBack, {0, 0, 0, 0.55f});
+    card->LvInfo = MakeText("LvInfo", go, {0, -56}, {140, 32}, "Lv.1", 22);
+    GameObject* part = Stretch("hechengPart", go);
+    auto* ps = part->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->duration = 0.5f;
+    ps->startLifetime = 0.3f;
+    card->hechengPart = ps;
+    return card;
+}
+
+OneRole* Cell(GameObject* board, int index) {
+    const int row = index / 4, col = index % 4;
+    const Vector2 centre{-1.5f * kCellStep + kCellStep * float(col), kCellStep - kCellStep * float(row)};
+    GameObject* go = Rect("box" + std::to_string(index + 1), board, centre, kCell);
+    AddImage(go, kCellColor, {}, true);
+    auto* cell = go->AddComponent<OneRole>();
+
+    GameObject* drag = Stretch("dragPart", go);
+    AddImage(drag, {1, 0.85f, 0.2f, 0.65f});
+    drag->SetActive(false);
+    cell->dragPart = drag;
+
+    BotanyBase* card = Card("sol", go);
+    card->gameObject()->SetActive(false);
+    cell->sol = card;
+
+    GameObject* kt = Rect("kt", go, {0, 0}, {110, 110});
+    auto* ktItem = kt->AddComponent<KtItemScript>();
+    ktItem->hb = AddImage(kt, Color::white(), "turn/icon_hongbao_1", true);
+    ktItem->ktBt = AddButton(kt, ktItem->hb.Get());
+    kt->SetActive(false);
+    cell->kt = kt;
+    cell->ktItem = ktItem;
+
+    GameObject* peo = Rect("peo", go, {0, 0}, {110, 110});
+    auto* kjItem = peo->AddComponent<KjSolScript>();
+    kjItem->kj = AddImage(peo, Color::white(), "NeedLoad/afbb_fcgl_09", true);
+    kjItem->kjBt = AddButton(peo, kjItem->kj.Get());
+    peo->SetActive(false);
+    cell->peo = peo;
+    cell->kjItem = kjItem;
+
+    GameObject* choose = Rect("choosePart", go, {0, 0}, {kCell.x + 10, kCell.y + 10});
+    AddImage(choose, {1, 1, 1, 0.35f});
+    choose->SetActive(false);
+    cell->choosePart = choose;
+    cell->boxKey = go->name();
+    cell->boxIndex = index;
+    return cell;
+}
+
+BuySoldierScript* Bar(GameObject* parent, RoleType kind) {
+    static const char* const kNames[] = {"招募剑修", "招募雷修", "招募雷修"};
+    const int k = int(kind) - 1;
+    GameObject* go = Stretch("buy" + std::to_string(int(kind)), parent);
+    engine::Image* back = AddImage(go, kRecruit, {}, true);
+    auto* bar = go->AddComponent<BuySoldierScript>();
+    bar->type = kind;
+    bar->buyBt = AddButton(go, back);
+
+    GameObject* normal = Stretch("normal", go);
+    bar->normal = normal;
+    // The icon frame: the target of the fighter fly-ins.
+    bar->soldierIcon = AddImage(Rect("soldierIcon", normal, {-170, 4}, {112, 112}), {1, 1, 1, 0.2f});
+    bar->uiPlayItem = Figure("uiPlayItem", normal, {-170, 4}, {110, 110});
+    GameObject* lvBack = Rect("levBack", normal, {-130, -40}, {40, 32});
+    AddImage(lvBack, kGold);
+    bar->LevTF = MakeText("LevTF", normal, {-130, -40}, {40, 32}, "1", 22, kDark);
+    MakeText("title", normal, {50, 34}, {300, 40}, kNames[k], 30);
+    bar->hasTF = MakeText("hasTF", normal, {50, -4}, {300, 36}, "0/0", 26, kGold);
+    bar->proImg = FillBar("proImg", normal, {50, -40}, {260, 16}, kGold);
+
+    GameObject* recovery = Stretch("recovery", go);
+    AddImage(recovery, kRecycle);
+    MakeText("recycleTF", recovery, {0, 0}, {440, 60}, "拖到这里回收", 34);
+    recovery->SetActive(false);
+    bar->recovery = recovery;
+    return bar;
+}
+
+ZeroTop* Tab(GameObject* parent, ToggleExpGroup* group, RoleType kind, float x) {
+    static const char* const kLabels[] = {"剑修·车", "雷修·坦", "雷修·飞"};
+    const int k = int(kind) - 1;
+    GameObject* go = Rect("top" + std::to_string(int(kind)), parent, {x, 0}, {180, 76});
+    AddImage(go, Color::white(), "NeedLoad/" + std::string(ZeroTop::SpriteName(kind, kind != RoleType::Car)),
+             true);
+    auto* toggle = go->AddComponent<ToggleExp>();
+    toggle->m_Group = group;
+    GameObject* hig = Rect("hig", go, {0, 0}, {190, 84});
+    engine::Image* mark =
+        AddImage(hig, {1, 0.9f, 0.5f, 1}, "NeedLoad/" + std::string(ZeroTop::SpriteName(kind, false)));
+    toggle->graphic = mark;
+    hig->SetActive(false);
+    MakeText("label", go, {0, 0}, {180, 76}, kLabels[k], 28, kDark);
+    auto* tab = go->AddComponent<ZeroTop>();
+    tab->type = kind;
+    return tab;
+}
+
+// A page that the main screen opens but that has no content yet: a dim layer, a panel with its name and a
+// close button.
+template <class T>
+T* PendingPage(GameObject* parent, const std::string& objectName, const std::string& title) {
+    GameObject* go = Stretch(objectName, parent);
+    AddImage(go, kDim, {}, true);
+    GameObject* panel = Rect("bg", go, {0, 40}, {560, 360});
+    AddImage(panel, kPanel);
+    auto* page = go->AddComponent<T>();
+    MakeText("titleTF", panel, {0, 120}, {520, 60}, title, 38, kTitle);
+    MakeText("neiTF", panel, {0, 20}, {520, 80}, "敬请期待", 30, kTitle);
+    engine::Button* close = MakeButton("btn_Cancel", panel, {0, -110}, {240, 80}, "关闭", kButton, 30);
+    Handle<T> self(page);
+    close->onClick.AddListener(page, [self] {
+        if (T* p = self.Get()) p->Hide();
+    });
+    return page;
+}
+
+// A page without anything on screen (its behaviour runs without showing).
+template <class T>
+T* PlainPage(GameObject* parent, const std::string& objectName) {
+    return Stretch(objectName, parent)->AddComponent<T>();
+}
+
+void OnClick(const Handle<engine::Button>& b, MyMainPage* page, void (MyMainPage::*fn)()) {
+    if (engine::Button* button = b.Get()) {
+        Handle<MyMainPage> self(page);
+        button->onClick.AddListener(page, [self, fn] {
+            if (MyMainPage* p = self.Get()) (p->*fn)();
+        });
+    }
+}
+
+template <class T>
+void OpensPage(const Handle<engine::Button>& b) {
+    if (engine::Button* button = b.Get()) button->onClick.AddListener(button, [] { UIManager::Show<T>(); });
+}
+
+void BuildTopBar(GameObject* mainGame, MyMainPage* page) {
+    GameObject* bar = Anchored("topBox", mainGame, {0.5f, 1}, {0, 0}, {720, 170});
+    AddImage(bar, kTopBar);
+    page->topBox = bar->GetComponent<engine::RectTransform>();
+
+    page->touxiangBt = MakeButton("touxiangBt", bar, {-300, 22}, {100, 100}, "", kGold);
+    page->touXiang = AddImage(Rect("touXiang", page->touxiangBt->gameObject(), {0, 0}, {88, 88}),
+                              Color::white(), "touxiang");
+    page->setBt = MakeButton("setBt", bar, {-300, -58}, {96, 36}, "设置", kButton, 20);
+    page->stopBt = MakeButton("stopBt", bar, {-300, -58}, {96, 36}, "暂停", kButton, 20);
+    page->stopBt->gameObject()->SetActive(false);
+
+    page->level = MakeText("level", bar, {-150, 48}, {200, 46}, "第1关", 34);
+    page->levelTF = MakeText("levelTF", bar, {-150, 8}, {200, 36}, "Lv.1", 28, kGold);
+    page->levImg = FillBar("levImg", bar, {-150, -24}, {170, 14}, kGold);
+    page->LevTF = MakeText("LevTF", bar, {-150, -54}, {250, 30}, "", 20);
+
+    MakeText("hbTitle", bar, {90, 50}, {220, 32}, "提现进度", 24);
+    page->hbProgress = FillBar("hbProgress", bar, {90, 14}, {220, 30}, {0.95f, 0.3f, 0.2f, 1});
+    page->hbBiTF = MakeText("hbBiTF", bar, {90, 14}, {220, 30}, "0.00%", 22);
+    page->tiBt = DotButton("tiBt", bar, {90, -44}, "去提现", {160, 50});
+
+    page->linBt = DotButton("linBt", bar, {272, 36}, "分红", {120, 50});
+    page->fenHongTF = MakeText("fenHongTF", bar, {272, -20}, {150, 36}, "0元", 26, kGold);
+    page->xianTF = MakeText("xianTF", bar, {272, -52}, {150, 28}, "", 18);
+    page->xianTF->gameObject()->SetActive(false);
+}
+
+void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
+    GameObject* left = Anchored("leftBox", mainGame, {0, 0.5f}, {98, 275}, {150, 370});
+    left->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+    page->leftBox = left->GetComponent<engine::RectTransform>();
+    page->signBt = HeldButton("signBox", "signBt", left, {0, 148}, "签到");
+    page->turnBt = DotButton("turnBt", left, {0, 74}, "转盘");
+    page->taskBt = HeldButton("taskBox", "taskBt", left, {0, 0}, "任务");
+    page->newBt = DotButton("newBt", left, {0, -74}, "新人");
+    page->diUpBt = MakeButton("diUpBt", left, {0, -148}, {120, 62}, "升级礼", kSide);
+    GameObject* upPart = Rect("UpPart", page->diUpBt->gameObject(), {46, 22}, {26, 26});
+    AddImage(upPart, kGold);
+    upPart->SetActive(false);
+    page->UpPart = upPart;
+
+    GameObject* right = Anchored("rightBox", mainGame, {1, 0.5f}, {-75, 275}, {130, 370});
+    right->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+    page->rightBox = right->GetComponent<engine::RectTransform>();
+    page->upBt = DotButton("upBt", right, {0, 148}, "升级");
+    page->yinBt = HeldButton("yinBox", "yinBt", right, {0, 74}, "财神");
+    page->cqzBt = HeldButton("cqzBox", "cqzBt", right, {0, 0}, "存钱罐");
+    page->onLineBt = MakeButton("onLineBt", right, {0, -74}, {120, 62}, "在线", kSide);
+    GameObject* linePart = Rect("linePart", page->onLineBt->gameObject(), {46, 22}, {26, 26});
+    AddImage(linePart, kGold);
+    linePart->SetActive(false);
+    page->linePart = linePart;
+    page->jiaBt = MakeButton("jiaBt", right, {0, -148}, {120, 62}, "加速", kSide);
+}
+
+void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
+    GameObject* go = Rect("fightBt", mainGame, {0, 128}, {240, 84});
+    auto* fight = go->AddComponent<FightScript>();
+    fight->fightBt = AddButton(go, AddImage(go, {0.85f, 0.18f, 0.12f, 1}, {}, true));
+    GameObject* fly = Rect("fly", go, {-96, 0}, {56, 56});
+    AddImage(fly, kGold);
+    fight->fly = fly;
+    MakeText("Text", go, {12, 12}, {200, 44}, "出  战", 34);
+    fight->numTF = MakeText("numTF", go, {12, -24}, {200, 28}, "0/0", 22, kGold);
+    GameObject* badge = Rect("startImg", go, {100, 34}, {60, 34});
+    AddImage(badge, kGold);
+    MakeText("Text", badge, {0, 0}, {60, 34}, "就绪", 18, kDark);
+    fight->startImg = badge;
+    fight->needTF = MakeText("needTF", mainGame, {0, 192}, {460, 36}, "", 26);
+    page->fightBt = fight;
+}
+
+void BuildBoard(GameObject* mainGame, MyMainPage* page, std::array<OneRole*, 12>& cells) {
+    GameObject* tabs = Rect("tops", mainGame, {0, 42}, {600, 80});
+    auto* group = tabs->AddComponent<ToggleExpGroup>();
+    const float tabX[] = {-200, 0, 200};
+    for (int k = 1; k <= 3; ++k) page->tops.emplace_back(Tab(tabs, group, RoleType(k), tabX[k - 1]));
+
+    GameObject* back = Rect("boardBg", mainGame, {0, -240}, {660, 500});
+    AddImage(back, kBoard);
+    GameObject* board = Rect("BoxsSetting", mainGame, {0, -240}, {640, 480});
+    board->AddComponent<BoxsSetting>();
+    for (int i = 0; i < 12; ++i) cells[size_t(i)] = Cell(board, i);
+
+    GameObject* bars = Rect("buys", mainGame, {-60, -562}, {480, 130});
+    for (int k = 1; k <= 3; ++k) {
+        BuySoldierScript* bar = Bar(bars, RoleType(k));
+        if (k != 1) bar->gameObject()->SetActive(false);
+        page->buys.emplace_back(bar);
+    }
+
+    page->autoHeBt =
+        MakeButton("autoHeBt", mainGame, {290, -562}, {116, 116}, "自动合成", {0.2f, 0.55f, 0.85f, 1}, 24);
+    GameObject* autoBox = Rect("autoBox", page->autoHeBt->gameObject(), {0, -40}, {104, 30});
+    AddImage(autoBox, {0, 0, 0, 0.6f});
+    page->autoTF = MakeText("autoTF", autoBox, {0, 0}, {104, 30}, "00:00", 22, kGold);
+    autoBox->SetActive(false);
+    page->autoBox = autoBox;
+}
+
+void BuildDragGhost(GameObject* mainGame, MyMainPage* page) {
+    GameObject* out = Rect("outBox", mainGame, {-1000, 0}, {10, 10});
+    page->outBox = out;
+    GameObject* ghost = Rect("move", mainGame, {-1000, 0}, kCell);
+    page->move = ghost->GetComponent<engine::RectTransform>();
+    page->moveBase = Card("moveBase", ghost);
+}
+
+engine::Image* BuildToast(GameObject* parent, MyMainPage* page) {
+    GameObject* box = Rect("tiBox", parent, {0, -50}, {560, 84});
+    auto* canvas = box->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kToastOrder;
+    engine::Image* img = AddImage(box, {0, 0, 0, 0.75f});
+    page->tipTF = MakeText("tipTF", box, {0, 0}, {540, 76}, "", 30);
+    box->SetActive(false);
+    page->tiBox = img;
+    return img;
+}
+
+void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<OneRole*, 12>& cells,
+                       std::vector<UIBase*>& pages) {
+    pages.push_back(PendingPage<SignPanel>(parent, "SignPanel", "签到"));
+    pages.push_back(PendingPage<TurntablePanel>(parent, "TurntablePage", "转盘"));
+    pages.push_back(PendingPage<UITaskPanel>(parent, "UITaskPanel", "任务"));
+    pages.push_back(PendingPage<UIBonusPanel>(parent, "UIBonusPanel", "分红提现"));
+    pages.push_back(PendingPage<UIMoneyGodPanel>(parent, "UIMoneyGodPanel", "财神"));
+    pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
+    pages.push_back(PendingPage<UIRedPanel>(parent, "UIRedPanel", "提现"));
+    pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
+    pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
+    pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
+    pages.push_back(PendingPage<DayFHPage>(parent, "dayFHPage", "每日任务"));
+    pages.push_back(PendingPage<NewPeoPage>(parent, "newPeoPage", "新人福利"));
+    pages.push_back(PendingPage<SetPage>(parent, "setPage", "设置"));
+    pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
+    pages.push_back(PlainPage<GetPeoPage>(parent, "GetPeoPage"));
+    pages.push_back(PlainPage<UpPage>(parent, "UpPage"));
+    pages.push_back(PlainPage<NewHBPage>(parent, "newHBPage"));
+
+    auto* guide = PlainPage<UIGuidePanel>(parent, "UIGuidePanel");
+    for (OneRole* cell : cells)
+        guide->heList.emplace_back(cell->gameObject()->GetComponent<engine::RectTransform>());
+    auto rectOf = [](engine::Component* c) { return c->gameObject()->GetComponent<engine::RectTransform>(); };
+    guide->fight = rectOf(page->fightBt.Get());
+    guide->autoTarget = rectOf(page->autoHeBt.Get());
+    guide->jia = rectOf(page->jiaBt.Get());
+    guide->buy = rectOf(page->buys.front().Get());
+    pages.push_back(guide);
+}
+}  // namespace
+
+MyMainPage* BuildMainPage(GameObject* parent) {
+    GameObject* go = Stretch("mainPage", parent);
+    auto* page = go->AddComponent<MyMainPage>();
+    page->type = UIType::Normal;
+
+    GameObject* mainGame = Stretch("mainGame", go);
+    page->mainGame = mainGame;
+    AddImage(mainGame, kBg);
+    GameObject* zhu = Rect("zhu", mainGame, {0, 262}, {720, 400});
+    AddImage(zhu, kField);
+    page->zhu = zhu;
+    GameObject* xianshi = Stretch("xianshi", zhu);
+    page->xianshi = xianshi;
+    GameObject* taoHua = Rect("taoHua", mainGame, {0, 410}, {240, 44});
+    MakeText("Text", taoHua, {0, 0}, {240, 44}, "侠客营地", 30, {1, 1, 1, 0.35f});
+    page->taoHua = taoHua;
+
+    BuildTopBar(mainGame, page);
+    BuildSidePanels(mainGame, page);
+    BuildFightButton(mainGame, page);
+    std::array<OneRole*, 12> cells{};
+    BuildBoard(mainGame, page, cells);
+
+    GameObject* fTop = Anchored("fTopBox", mainGame, {0.5f, 1}, {0, -170}, {720, 80});
+    AddImage(fTop, {0, 0, 0, 0.5f});
+    page->touBt = MakeButton("touBt", fTop, {280, 0}, {120, 56}, "放弃", kButton);
+    fTop->SetActive(false);
+    page->fTopBox = fTop;
+    GameObject* fDi = Anchored("fDiBox", mainGame, {0.5f, 0}, {0, 0}, {720, 120});
+    AddImage(fDi, {0, 0, 0, 0.5f});
+    fDi->SetActive(false);
+    page->fDiBox = fDi;
+
+    GameObject* effect = Stretch("effect", mainGame);
+    effect->SetActive(false);
+    page->effect = effect;
+    GameObject* mask = Stretch("zhaMask", mainGame);
+    AddImage(mask, {0, 0, 0, 0.5f});
+    mask->SetActive(false);
+    page->zhaMask = mask;
+    page->top = Stretch("top", mainGame)->AddComponent<GoldAnim>();
+    BuildDragGhost(mainGame, page);
+
+    GameObject* inGame = Stretch("inGame", go);
+    page->root = Stretch("root", inGame);
+    inGame->SetActive(false);
+    page->inGame = inGame;
+
+    // Buttons whose pages the scene opens.
+    OnClick(page->setBt, page, &MyMainPage::SetBtOnClick);
+    OnClick(page->stopBt, page, &MyMainPage::StopBtOnClick);
+    OnClick(page->tiBt, page, &MyMainPage::TiBtOnClick);
+    OnClick(page->linBt, page, &MyMainPage::LinBtOnClick);
+    OnClick(page->upBt, page, &MyMainPage::UpBtOnClick);
+    OnClick(page->taskBt, page, &MyMainPage::TaskBtOnClick);
+    OnClick(page->newBt, page, &MyMainPage::NewBtOnClick);
+    OpensPage<UIMoneyGodPanel>(page->yinBt);
+    OpensPage<PigMoneyUI>(page->cqzBt);
+
+    std::vector<UIBase*> pages;
+    BuildPendingPages(parent, page, cells, pages);
+    BuildToast(parent, page);
+    if (auto* root = parent->GetComponent<UIRoot>())
+        for (UIBase* p : pages) root->m_AllUIs.emplace_back(p);
+    LinkRecruitBars();
+    return page;
+}
+
+void LinkRecruitBars() {
+    BuySoldierScript::Links& links = BuySoldierScript::links();
+    auto page = [] { return GameManager::Instance().mainPage.Get(); };
+    links.addBoxDeal = [page](const std::string& key, const OneRoleData& o, RoleType r) {
+        if (MyMainPage* p = page()) p->AddBoxDeal(key, o, r);
+    };
+    links.showRefillOffer = [](const ArmsConfig& curC, std::function<void()> grant,
+                               std::function<void()> extra) {
+        if (GetPeoPage* offer = UIManager::GetBase<GetPeoPage>())
+            offer->ShowDialog(curC, std::move(grant), GetPeoType::AddPeo, 0, std::move(extra), 0);
+    };
+    links.showUpOffer = [](const ArmsConfig& curC, const ArmsConfig& newC,
+                           std::function<void(const ArmsConfig&)> place) {
+        if (UpPage* offer = UIManager::GetBase<UpPage>()) offer->ShowDialog(curC, newC, std::move(place));
+    };
+    links.squadNeedsFighters = [page] {
+        MyMainPage* p = page();
+        return p && p->fightBt && p->fightBt->canAdd;
+    };
+    links.levelOneGuide = [page] {
+        if (UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>()) guide->DealHideCall();
+        if (MyMainPage* p = page()) p->OneLevelGui();
+    };
+}
+
+}  // namespace scene

@@ -1,0 +1,8 @@
+#include "xiake/screens/StopPage.h"
+
+#include "engine/Log.h"
+
+void StopPage::Show() {
+    engine::Log::Info("StopPage shown");
+    UIBase::Show();
+}
