@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "scene/Layout.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/ui/DialogPage.h"
 #include "xiake/framework/ui/UIManager.h"
@@ -97,22 +98,9 @@ const Color kPages[] = {{0.95f, 0.55f, 0.45f, 1}, {0.5f, 0.75f, 0.55f, 1}, {0.45
 constexpr Vector2 kViewSize{600, 420};
 constexpr int kPageCount = 3;
 
-GameObject* Rect(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = centre;
-    rt->sizeDelta = size;
-    return go;
-}
+using layout::Rect;
 
-GameObject* Stretch(const std::string& name, GameObject* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
-}
+using layout::Stretch;
 
 template <class I = engine::Image>
 I* AddImage(GameObject* go, Color color, const std::string& sprite = {}) {

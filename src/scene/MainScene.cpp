@@ -10,6 +10,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/Layout.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/board/BoxsSetting.h"
@@ -74,13 +75,7 @@ const Color kPanel{1.0f, 0.96f, 0.88f, 1};
 const Color kTitle{0.55f, 0.16f, 0.08f, 1};
 const Color kRed{0.95f, 0.1f, 0.1f, 1};
 
-GameObject* Rect(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = centre;
-    rt->sizeDelta = size;
-    return go;
-}
+using layout::Rect;
 
 // A rectangle anchored (and pivoted) at `anchor` of its parent, `pos` from that point.
 GameObject* Anchored(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
@@ -90,14 +85,7 @@ GameObject* Anchored(const std::string& name, GameObject* parent, Vector2 anchor
     return go;
 }
 
-GameObject* Stretch(const std::string& name, GameObject* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
-}
+using layout::Stretch;
 
 // Images take no touches unless asked: cells and bars must be the ones the drag's ray hits.
 engine::Image* AddImage(GameObject* go, Color color, const std::string& sprite = {}, bool touch = false) {

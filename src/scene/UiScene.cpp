@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/DemoScene.h"
+#include "scene/Layout.h"
 #include "scene/MainScene.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/core/ObjectPool.h"
@@ -15,7 +17,6 @@
 #include "xiake/framework/ui/UIRoot.h"
 #include "xiake/framework/ui/tiliPage.h"
 #include "xiake/screens/StartPage.h"
-#include "scene/DemoScene.h"
 
 namespace scene {
 namespace {
@@ -43,24 +44,9 @@ const PageBuilder kPages[] = {
     [](GameObject* p) -> UIBase* { return BuildDialogPage(p); },
 };
 
-// A rectangle of `size` whose centre is `centre` canvas units from the parent's centre.
-GameObject* Rect(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = centre;
-    rt->sizeDelta = size;
-    return go;
-}
+using layout::Rect;
 
-// A rectangle filling its parent.
-GameObject* Stretch(const std::string& name, GameObject* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
-}
+using layout::Stretch;
 
 engine::Image* AddImage(GameObject* go, Color color) {
     auto* img = go->AddComponent<engine::Image>();
