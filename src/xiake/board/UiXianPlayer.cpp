@@ -49,35 +49,8 @@ void UiXianPlayer::ChangeFace(const std::string& sex, FaceSpecies type) {
 }
 
 void UiXianPlayer::Equip(const std::shared_ptr<const FaceAsset>& asset) {
-    if (!asset) return;
-    auto hook = std::find_if(facepables.begin(), facepables.end(),
-                             [&](const FaceHook& h) { return int(h.type) == int(asset->faceType); });
-    if (hook == facepables.end()) {
-        engine::Log::Error("没有这种脸型的挂点: " + std::to_string(int(asset->faceType)));
-        return;
-    }
-    if (!skeletonDataAsset || !target) {
-        engine::Log::Warning("形象没有骨骼, 不能换脸: " + name());
-        return;
-    }
-    const int slot = skeletonDataAsset->FindSlotIndex(hook->slot);
-    if (slot < 0) {
-        engine::Log::Error("找不到插槽: " + hook->slot);
-        return;
-    }
-    auto cached = cachedAttachments.find(asset);
-    if (cached == cachedAttachments.end()) {
-        auto skin = skeletonDataAsset->FindSkin(hook->templateSkin);
-        const engine::Attachment* tmpl = skin ? skin->GetAttachment(slot, hook->templateAttachment) : nullptr;
-        if (!tmpl) {
-            engine::Log::Error("找不到模板附件: " + hook->templateSkin + "/" + hook->templateAttachment);
-            return;
-        }
-        cached =
-            cachedAttachments.emplace(asset, tmpl->GetRemappedClone(asset->sprite, sourceMaterial, applyPMA))
-                .first;
-    }
-    target->Equip(slot, hook->templateAttachment, cached->second);
+    FaceChange::EquipFace(facepables, asset, skeletonDataAsset, target.Get(), cachedAttachments,
+                          sourceMaterial, applyPMA, name());
 }
 
 void UiXianPlayer::Done() {
