@@ -116,14 +116,8 @@ void MyFace::ChangeLook(bool isRight) {
 }
 
 void MyFace::ChangeFace(const std::string& sex, FaceSpecies type) {
-    const std::string path = "Animator/data/" + sex + SpeciesName(type);
-    curFaceAsset = FaceAsset::Load(path);
-    if (!curFaceAsset) {
-        engine::Log::Warning("找不到脸部资源: " + path);
-        return;
-    }
-    engine::Log::Info("换脸: " + path);
-    Equip(curFaceAsset);
+    curFaceAsset = FaceAsset::LoadFace(sex, SpeciesName(type));
+    if (curFaceAsset) Equip(curFaceAsset);
 }
 
 void MyFace::Equip(const std::shared_ptr<const FaceAsset>& asset) {
@@ -135,7 +129,7 @@ void MyFace::Done() {
     if (target) target->OptimizeSkin();
 }
 
-int MyFace::GetFaceAsset(PlayerActType p) const {
+int MyFace::FaceIndex(PlayerActType p) {
     switch (p) {
         case PlayerActType::Stand:
             return 0;

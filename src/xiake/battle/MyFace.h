@@ -69,7 +69,9 @@ class MyFace : public engine::Component, public engine::IHasSkeletonDataAsset {
     // Merges the equipped faces into one repacked skin.
     void Done();
     // The face index for an act: Stand 0, Run 1, Attack 2, Die 3.
-    int GetFaceAsset(PlayerActType p) const;
+    int GetFaceAsset(PlayerActType p) const { return FaceIndex(p); }
+    // The face index for an action: Stand 0, Run 1, Attack 2, Die 3.
+    static int FaceIndex(PlayerActType p);
 
     std::shared_ptr<const engine::SkeletonData> GetSkeletonDataAsset() const override {
         return skeletonDataAsset;

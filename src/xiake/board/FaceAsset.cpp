@@ -68,3 +68,13 @@ std::shared_ptr<const FaceAsset> FaceAsset::Load(const std::string& path) {
 void FaceAsset::ClearCache() {
     Cache().clear();
 }
+
+std::shared_ptr<const FaceAsset> FaceAsset::LoadFace(const std::string& sex, const std::string& species) {
+    const std::string path = "Animator/data/" + sex + species;
+    auto asset = Load(path);
+    if (asset)
+        engine::Log::Info("换脸: " + path);
+    else
+        engine::Log::Warning("找不到脸部资源: " + path);
+    return asset;
+}

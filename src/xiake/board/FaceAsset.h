@@ -16,5 +16,7 @@ class FaceAsset {
 
     // Null when the file is absent (nothing logged) or unreadable (logged as an error).
     static std::shared_ptr<const FaceAsset> Load(const std::string& path);
+    // The face "Animator/data/" + sex + species, for a figure's face swap; logs what it loaded or missed.
+    static std::shared_ptr<const FaceAsset> LoadFace(const std::string& sex, const std::string& species);
     static void ClearCache();
 };

@@ -37,15 +37,8 @@ void UiXianPlayer::ChangeAction(const std::string& sex, PlayerActType p) {
 }
 
 void UiXianPlayer::ChangeFace(const std::string& sex, FaceSpecies type) {
-    const std::string path =
-        "Animator/data/" + sex + MyFace::SpeciesName(static_cast<MyFace::FaceSpecies>(type));
-    curFaceAsset = FaceAsset::Load(path);
-    if (!curFaceAsset) {
-        engine::Log::Warning("找不到脸部资源: " + path);
-        return;
-    }
-    engine::Log::Info("换脸: " + path);
-    Equip(curFaceAsset);
+    curFaceAsset = FaceAsset::LoadFace(sex, MyFace::SpeciesName(static_cast<MyFace::FaceSpecies>(type)));
+    if (curFaceAsset) Equip(curFaceAsset);
 }
 
 void UiXianPlayer::Equip(const std::shared_ptr<const FaceAsset>& asset) {
@@ -58,15 +51,5 @@ void UiXianPlayer::Done() {
 }
 
 int UiXianPlayer::GetFaceAsset(PlayerActType p) const {
-    switch (p) {
-        case PlayerActType::Stand:
-            return 0;
-        case PlayerActType::Run:
-            return 1;
-        case PlayerActType::Attack:
-            return 2;
-        case PlayerActType::Die:
-            return 3;
-    }
-    return 0;
+    return MyFace::FaceIndex(static_cast<MyFace::PlayerActType>(p));
 }

@@ -8,34 +8,11 @@
 #include "engine/Engine.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/ui/UITestScene.h"
+#include "support/EnvScope.h"
 
 using namespace engine;
 
-namespace {
-
-// Sets (or, with null, removes) an environment variable for the scope.
-class EnvScope {
-  public:
-    EnvScope(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvScope() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(RenderViewport, FitsTheScreenCentredAndMapsPointsBothWays) {
     const RenderViewport half = RenderViewport::Fit(720, 1280, 360, 640);
