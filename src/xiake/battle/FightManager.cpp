@@ -82,6 +82,14 @@ void AddGroup(std::vector<ArmyData>& group, int type, const std::vector<int>& nu
     }
 }
 
+// " (8,15) (8,13) ..." of the placed records.
+std::string Posts(const std::vector<ArmyData>& list) {
+    std::string out;
+    for (const ArmyData& d : list)
+        out += " (" + std::to_string(int(d.pos.x)) + "," + std::to_string(int(d.pos.y)) + ")";
+    return out;
+}
+
 float At(const std::vector<float>& v, size_t i) {
     return i < v.size() ? v[i] : 1.f;
 }
@@ -272,6 +280,8 @@ void FightManager::StartFight() {
                 m->playersHealth += p->data.maxHealth;
             }
             m->nowPlayersHealth = m->playersHealth;
+            engine::Log::Info("战斗开始: 敌方布阵" + Posts(m->nowLevelEnemies) + ", 我方布阵" +
+                              Posts(m->nowLevelPlayers));
             EventSystem::Broadcast(Const::FightEvent);
         },
         kStartDelay, 1, false, PETimeUnit::Second, engine::Handle<engine::Object>(this));
@@ -306,6 +316,8 @@ void FightManager::ChangeTotalHealth(const std::any& msg) {
         threshold = row->PercentageBloodBolume();
     }
     if (nowPlayersHealth < playersHealth * threshold) {
+        engine::Log::Info("血量锁定: " + std::to_string(nowPlayersHealth) + " / " +
+                          std::to_string(playersHealth));
         EventSystem::Broadcast(Const::LockHealthEvent);
         EventSystem::Cancel(Const::ChangeHealthEvent, EventHandler(this, &FightManager::ChangeTotalHealth));
     }
@@ -507,6 +519,8 @@ bool FightManager::GetDataWithLevel(ArmyType type, EnemyType findType, EnemyData
 // ------------------------------------------------------------------------------------------ the end
 
 void FightManager::GameOver(const std::any&) {
+    engine::Log::Info("阵亡: 我方剩 " + std::to_string(players.size()) + " 敌方剩 " +
+                      std::to_string(enemies.size()));
     if (!players.empty() && !enemies.empty()) return;
     EndBattle(!players.empty(), false);
 }
