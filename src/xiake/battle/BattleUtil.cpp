@@ -1,5 +1,6 @@
 #include "xiake/battle/BattleUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "xiake/framework/core/Const.h"
@@ -52,6 +53,22 @@ int After(engine::Object* owner, float seconds, std::function<void()> fn) {
 void CancelTimer(int& id) {
     if (id != 0 && TimerSystem::HasInstance()) TimerSystem::Instance()->DeleteTimeTask(id);
     id = 0;
+}
+
+void ShowHealth(engine::GameObject* bg, engine::GameObject* bar, engine::Vector2 full, bool show,
+                float fraction, float rotationZ) {
+    if (!bg || !bar) return;
+    if (!show) {
+        if (bg->activeSelf()) bg->SetActive(false);
+        return;
+    }
+    if (!bg->activeSelf()) bg->SetActive(true);
+    const float w = std::max(0.f, fraction) * full.x;
+    bar->transform().SetLocalScale({w, full.y, 1});
+    // The bar is centred: it shrinks towards its left end by half of what it lost.
+    const float shift = std::abs(full.x - w) * 0.5f;
+    bar->transform().SetLocalPosition({rotationZ > 0 ? shift : -shift, 0, 0});
+    bg->transform().SetLocalEulerAngles({0, 0, -rotationZ});
 }
 
 }  // namespace battle

@@ -357,18 +357,7 @@ void Enemy::HIdeTargetAnim(float time) {
 }
 
 void Enemy::ControlSlider() {
-    engine::GameObject* bg = sliderBG.Get();
-    engine::GameObject* bar = slider.Get();
-    if (!bg || !bar) return;
-    if (Manager()->isFighting && health < data.maxHealth && data.maxHealth > 0) {
-        if (!bg->activeSelf()) bg->SetActive(true);
-        const float w = std::max(0.f, health) / data.maxHealth * sliderSize.x;
-        bar->transform().SetLocalScale({w, sliderSize.y, 1});
-        const float shift = std::abs(sliderSize.x - w) * 0.5f;
-        const float rz = gameObject()->transform().eulerAngles().z;
-        bar->transform().SetLocalPosition({rz > 0 ? shift : -shift, 0, 0});
-        bg->transform().SetLocalEulerAngles({0, 0, -rz});
-    } else if (bg->activeSelf()) {
-        bg->SetActive(false);
-    }
+    battle::ShowHealth(sliderBG.Get(), slider.Get(), sliderSize,
+                       Manager()->isFighting && health < data.maxHealth,
+                       health / std::max(1e-6f, data.maxHealth), gameObject()->transform().eulerAngles().z);
 }
