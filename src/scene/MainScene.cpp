@@ -10,6 +10,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/BattleScene.h"
 #include "scene/Layout.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
@@ -539,6 +540,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     if (auto* root = parent->GetComponent<UIRoot>())
         for (UIBase* p : pages) root->m_AllUIs.emplace_back(p);
     LinkRecruitBars();
+    LinkBattleView(page);
     return page;
 }
 

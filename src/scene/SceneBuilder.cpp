@@ -1,6 +1,7 @@
 #include "scene/SceneBuilder.h"
 
 #include "engine/GameObject.h"
+#include "scene/BattleScene.h"
 #include "scene/UiScene.h"
 #include "xiake/bridge/AndroidHelper.h"
 #include "xiake/bridge/WeChat_AndroidHelps.h"
@@ -23,6 +24,7 @@ void BuildScene() {
     GameObject::Create("AndroidHelper")->AddComponent<AndroidHelper>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject::Create("TimerSystem")->AddComponent<TimerSystem>();
+    BuildBattleScene();
     BuildUiScene();
 }
 

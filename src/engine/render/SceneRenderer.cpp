@@ -13,6 +13,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Camera.h"
@@ -185,27 +186,40 @@ void SceneRenderer::DrawWorld(Engine& engine) {
     const SDL_FRect area{areaOut_.x, areaOut_.y, areaOut_.width, areaOut_.height};
     SDL_RenderFillRectF(renderer_, &area);
 
-    struct Entry {
-        const SpriteRenderer* sprite;
-        int layer;
-        int order;
-    };
-    std::vector<Entry> list;
-    // Scene order is the walk's order; UI trees (under a canvas) hold no world renderers.
-    auto visit = [&](auto&& self, GameObject* go) -> void {
-        if (!go->activeSelf() || go->hidden() || go->transform().canvas()) return;
-        for (size_t i = 0; i < go->componentCount(); ++i)
-            if (const auto* sr = dynamic_cast<const SpriteRenderer*>(go->component(i)); sr && sr->enabled())
-                list.push_back({sr, sr->sortingLayerValue(), sr->sortingOrder});
-        for (size_t i = 0; i < go->childCount(); ++i) self(self, go->child(i));
-    };
-    for (size_t i = 0; i < engine.rootCount(); ++i) visit(visit, engine.root(i));
-    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    // Registered renderers only: no search of the scene by type. Hidden subtrees and UI trees are skipped.
+    Renderer::Registered(engine, world_);
+    std::erase_if(world_, [](const Renderer* r) {
+        for (const GameObject* g = r->gameObject(); g; g = g->parent())
+            if (g->hidden() || g->transform().canvas()) return true;
+        return !r->gameObject()->activeInHierarchy();
+    });
+    std::stable_sort(world_.begin(), world_.end(), [](const Renderer* a, const Renderer* b) {
+        const int la = a->sortingLayerValue(), lb = b->sortingLayerValue();
+        if (la != lb) return la < lb;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableSerial() < b->enableSerial();
     });
     const Affine view = cam->worldToScreenMatrix();
-    for (const Entry& e : list)
-        DrawSprite(*e.sprite, view * e.sprite->gameObject()->transform().Frame().world);
+    for (const Renderer* r : world_) {
+        const Affine toScreen = view * r->gameObject()->transform().Frame().world;
+        switch (r->kind()) {
+            case Renderer::Kind::Sprite:
+                DrawSprite(static_cast<const SpriteRenderer&>(*r), toScreen);
+                break;
+            case Renderer::Kind::Skeleton: {
+                const auto& figure = static_cast<const SkeletonAnimation&>(*r);
+                if (!figure.skeletonDataAsset) break;
+                const Vector2 size = figure.drawSize;
+                ++stats_.figures;
+                DrawFigure(figure.skeleton(), *figure.skeletonDataAsset, Color::white(),
+                           Rect{-size.x * 0.5f, 0, size.x, size.y}, toScreen, Tint{});
+                break;
+            }
+            case Renderer::Kind::Other:
+                break;
+        }
+    }
+    world_.clear();
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Affine& toScreen) {
@@ -292,16 +306,19 @@ void AddQuad(UIMesh& m, float x0, float y0, float x1, float y1, Color c) {
 // A skeleton figure as the stand-in runtime has no art: a body in the kind's colour, a head, a weapon that
 // swings on "Attack", a bob on "Stand"/"Run", lying down on "Die", and the kind and look level as a label.
 void SceneRenderer::DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& figure, const Tint& tint) {
-    const Skeleton* sk = figure.skeleton();
-    if (!sk || !figure.skeletonDataAsset) return;
-    const SkeletonData& data = *figure.skeletonDataAsset;
+    if (!figure.skeletonDataAsset) return;
+    DrawFigure(figure.skeleton(), *figure.skeletonDataAsset, figure.color, item.rect, item.toScreen, tint);
+}
+
+void SceneRenderer::DrawFigure(const Skeleton* sk, const SkeletonData& data, const Color& color,
+                               const Rect& r, const Affine& toScreen, const Tint& tint) {
+    if (!sk) return;
     std::string anim = "Stand";
     float t = 0;
     if (!sk->pose().empty()) {
         anim = sk->pose().back().animation;
         t = sk->pose().back().normalizedTime;
     }
-    const Rect r = item.rect;
     const float w = r.width, h = r.height;
     const float cx = r.x + w * 0.5f;
     const float dir = sk->scaleX < 0 ? -1.f : 1.f;
@@ -310,7 +327,7 @@ void SceneRenderer::DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& 
     if (anim == "Run") bob = std::abs(std::sin(t * 2 * Mathf::PI)) * h * 0.05f;
     const bool dead = anim == "Die";
     Color body = KindColor(data.kind());
-    body = Mul(body, Mul(figure.color, sk->color));
+    body = Mul(body, Mul(color, sk->color));
     if (dead) body.a *= 1 - 0.6f * t;
     const Color head{std::min(1.f, body.r * 0.5f + 0.5f), std::min(1.f, body.g * 0.5f + 0.5f),
                      std::min(1.f, body.b * 0.5f + 0.5f), body.a};
@@ -340,10 +357,10 @@ void SceneRenderer::DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& 
             AddQuad(mesh_, std::min(hx, hx + dir * w * 0.05f), y0 + h * 0.22f,
                     std::max(hx, hx + dir * w * 0.05f), y0 + h * 0.62f, steel);
     }
-    DrawMesh(mesh_, item.toScreen, SpriteLook{}, tint);
+    DrawMesh(mesh_, toScreen, SpriteLook{}, tint);
 
     // The kind and the look's level, small, at the figure's foot.
-    const float ppu = PixelsPerUnit(item.toScreen);
+    const float ppu = PixelsPerUnit(toScreen);
     if (ppu <= 0 || w * ppu < 24 || h * ppu < 24) return;
     TextLayoutRequest req;
     const int px = std::max(9, int(std::lround(h * ppu * 0.13f)));
@@ -352,8 +369,8 @@ void SceneRenderer::DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& 
     req.width = w * ppu;
     req.height = h * 0.2f * ppu;
     req.alignment = TextAnchor::MiddleCenter;
-    DrawTextBlock(req, Rect{r.x, r.y + h * 0.76f, w, h * 0.2f}, item.toScreen,
-                  Mul(Color{1, 1, 1, 1}, tint.color), tint.grey);
+    DrawTextBlock(req, Rect{r.x, r.y + h * 0.76f, w, h * 0.2f}, toScreen, Mul(Color{1, 1, 1, 1}, tint.color),
+                  tint.grey);
 }
 
 void SceneRenderer::DrawImage(const UIDrawItem& item, const Image& image, const Tint& tint) {

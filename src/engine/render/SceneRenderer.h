@@ -1,7 +1,8 @@
 #pragma once
 // Draws one engine's scene with an SDL renderer (a window's, accelerated or software, or a software renderer
-// on a surface for screenshots): first the world (the sprite renderers seen by the main camera, over its
-// background colour, by sorting layer, then sorting order, then scene order), then the UI (every canvas, in
+// on a surface for screenshots): first the world (the registered world renderers, sprites and skeleton
+// figures, seen by the main camera over its background colour, by sorting layer, then sorting order, then
+// enabling order), then the UI (every canvas, in
 // UIDrawList's order) with canvas-group alpha, colour tints and control transitions, fill amounts, clipping
 // and rich-text sizes. Only active, non-hidden objects are drawn.
 //
@@ -28,6 +29,9 @@ struct SDL_Vertex;
 
 namespace engine {
 
+class Renderer;
+class Skeleton;
+class SkeletonData;
 class SkeletonGraphic;
 
 class Engine;
@@ -47,6 +51,7 @@ class SceneRenderer {
         int placeholders = 0;
         int texts = 0;
         int sprites = 0;
+        int figures = 0;    // skeleton figures in the world
         int triangles = 0;  // drawn as triangles rather than rectangles
     };
 
@@ -84,6 +89,9 @@ class SceneRenderer {
     void DrawText(const UIDrawItem& item, const Text& text, const Tint& tint);
     void DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& figure, const Tint& tint);
     void DrawSprite(const SpriteRenderer& sprite, const Affine& toScreen);
+    // A skeleton figure in `r` (local units) through toScreen: the UI's and the world's share it.
+    void DrawFigure(const Skeleton* skeleton, const SkeletonData& data, const Color& color, const Rect& r,
+                    const Affine& toScreen, const Tint& tint);
 
     SpriteLook Look(const std::string& spriteKey, bool grey);
     // The mesh (local space) through toScreen onto the output, with the texture or flat.
@@ -107,6 +115,7 @@ class SceneRenderer {
     RenderViewport viewport_;
     Stats stats_;
     std::vector<UIDrawItem> items_;
+    std::vector<Renderer*> world_;
     UIMesh mesh_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;

@@ -7,6 +7,7 @@
 // For a drawer: valid(), skeletonDataAsset (name, kind, level), skeleton()->skin(), ->slots(),
 // ->scaleX / scaleY (-1 mirrors), ->color, ->pose() (track, animation, normalised time; later tracks show
 // over earlier ones).
+#include "engine/Math.h"
 #include "engine/skeleton/SkeletonComponentBase.h"
 #include "engine/ui/Renderer.h"
 
@@ -14,6 +15,10 @@ namespace engine {
 
 class SkeletonAnimation : public Renderer, public SkeletonComponentBase {
   public:
+    // The size of the figure's drawn box in world units, centred on x with its foot at the object.
+    Vector2 drawSize{1, 1};
+
+    Kind kind() const override { return Kind::Skeleton; }
     void Awake() override;
     void Update() override;
 

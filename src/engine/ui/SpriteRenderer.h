@@ -15,6 +15,7 @@ class SpriteRenderer : public Renderer {
     bool flipX = false;
     bool flipY = false;
 
+    Kind kind() const override { return Kind::Sprite; }
     // The sprite's size in world units before scaling (0, 0 when unknown).
     Vector2 size() const;
 };

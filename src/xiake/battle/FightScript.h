@@ -1,8 +1,9 @@
 #pragma once
 // The fight button on the main screen: how many fighters the next battle level needs ("本场战役需要" n
-// "名侠客参战") and how many the squad has ("count/need"). For now only what start-up and the board need: the
-// texts and canAdd (the squad still needs fighters), and the toast of a press while the squad is
-// incomplete; the ready badge, its animations and the launch come with the battle.
+// "名侠客参战") and how many the squad has ("count/need"). Once the squad is complete (canAdd false) the
+// texts shrink away and the emblem grows in; reaching the need by a merge also plays the ready badge once.
+// A press with an incomplete squad only toasts; with a complete one it sends the launch analytics and
+// launches the battle through the main screen. Presses while a battle runs are ignored.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,8 @@ class FightScript : public engine::Component {
     void FightBtOnClick();
 
   private:
-    // canAdd and the count text from the squad's size.
-    void ShowCount();
+    int SquadCount() const;
+    void ShrinkTexts();
+    void GrowEmblem();
+    void SetInteractable(bool on);
 };

@@ -252,6 +252,7 @@ class GuidedFirstMerge : public MergeBoardTest, public ::testing::WithParamInter
 
 TEST_P(GuidedFirstMerge, OnlyBox1OntoBox2MergesAndTheFirstEnvelopeComesOnceWhenTheWithdrawGuideIsDone) {
     const bool withdrawDone = GetParam();
+    NoBoardPickups();  // the squad's idle wandering draws from the same random sequence
     StartGame([withdrawDone] { GameData::Instance().playerInfo.guiBList = {false, true, withdrawDone}; });
     SetBoard({1, 1, 1, 0, 2});
     Drag(2, 3);  // only box1 can be picked up

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "xiake/battle/Bullet.h"
+#include "xiake/framework/core/ObjectPool.h"
+
+namespace {
+using battle_test::BattleFixture;
+
+// A bullet whose flight runs on a shooter of its own, fired at one of the battle's enemies.
+class BulletTest : public BattleFixture {
+  protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        StartGame();
+        AddSquad({1, 1});
+        Launch();
+        StepSeconds(1.05);
+        ASSERT_FALSE(Enemies().empty());
+        target = Enemies().front();
+        shooter = engine::GameObject::Create("shooter")->AddComponent<engine::Component>();
+        bulletGo = ObjectPool::Instance()->Spawn("bullet_jian", "Effect/Prefabs/");
+        ASSERT_NE(bulletGo, nullptr);
+        const engine::Vector3 aim = target->getRoot->transform().position();
+        bulletGo->transform().SetPosition({aim.x - 3, aim.y, aim.z});  // 3 units away
+        bullet = bulletGo->AddComponent<Bullet>();
+        health = target->health;
+        shooter->StartCoroutine(Bullet::BulletFollow(bullet, target, 10, 5, 0));
+    }
+    // Seconds until the target's health changes, at most `limit`.
+    double UntilHit(double limit) {
+        for (int f = 1; f <= int(limit * 60); ++f) {
+            Step();
+            if (target->health != health) return f / 60.0;
+        }
+        return -1;
+    }
+    Enemy* target = nullptr;
+    engine::Component* shooter = nullptr;
+    engine::GameObject* bulletGo = nullptr;
+    Bullet* bullet = nullptr;
+    float health = 0;
+};
+}  // namespace
+
+// Every 0.1 s a new leg of d / speed seconds starts with the default ease (fast at its start), so a bullet
+// covers 3 units at speed 5 in about 0.38 s rather than 0.6 s.
+TEST_F(BulletTest, ThreeUnitsAtSpeedFiveHitSoonerThanTheSpeedAloneSays) {
+    const double t = UntilHit(2);
+    EXPECT_NEAR(t, 0.38, 0.05);
+    EXPECT_EQ(target->health, health - 10);
+    Step();
+    EXPECT_FALSE(bulletGo->activeSelf()) << "the bullet went back to the pool";
+    EXPECT_EQ(bulletGo->GetComponent<Bullet>(), nullptr) << "its component went with the hit";
+}
+
+// Hazard: the routine that flies the bullet belongs to the shooter, which dies mid-flight.
+TEST_F(BulletTest, AShooterThatDiesMidFlightStillLandsTheLegUnderWay) {
+    Step(3);  // 0.05 s
+    shooter->gameObject()->SetActive(false);
+    EXPECT_GT(UntilHit(1), 0) << "the leg already flying ends and hits";
+}
+
+// Hazard: the target goes back to the pool mid-flight and the pool hands its object to another life.
+TEST_F(BulletTest, ATargetReturnedToThePoolMidFlightIsNotHitInItsNextLife) {
+    Step(6);
+    engine::GameObject* go = target->gameObject();
+    target->OnUnspawn();
+    ObjectPool::Instance()->Unspawn(go);
+    Manager()->enemies.clear();
+    engine::GameObject* again = ObjectPool::Instance()->Spawn("Enemy", "Fight/");
+    ASSERT_EQ(again, go);
+    ASSERT_TRUE(target->Init(FightManager::ArmyType::Car, 1, 1, 1));
+    health = target->health;
+    EXPECT_LT(UntilHit(2), 0) << "a bullet aimed at the earlier life does not hit the new one";
+}
+
+TEST_F(BulletTest, ABattleStartClearsBulletsStillInTheAir) {
+    Step();
+    EventSystem::Broadcast(Const::FightEvent);
+    Step();
+    EXPECT_FALSE(bulletGo->activeSelf());
+    EXPECT_LT(UntilHit(1), 0);
+}
