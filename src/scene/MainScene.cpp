@@ -10,6 +10,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/FeatureScene.h"
 #include "scene/Layout.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
@@ -44,6 +45,7 @@
 #include "xiake/rewards/UIRedPanel.h"
 #include "xiake/rewards/UpTiPage.h"
 #include "xiake/screens/MyMainPage.h"
+#include "xiake/screens/OutPage.h"
 #include "xiake/screens/SetPage.h"
 #include "xiake/screens/StopPage.h"
 
@@ -375,6 +377,8 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     linePart->SetActive(false);
     page->linePart = linePart;
     page->jiaBt = MakeButton("jiaBt", right, {0, -148}, {120, 62}, "加速", kSide);
+    page->jiaPro = FillBar("jiaPro", page->jiaBt->gameObject(), {0, -26}, {104, 8}, kGold);
+    page->jiaPro->SetFillAmount(0);
 }
 
 void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
@@ -444,8 +448,8 @@ engine::Image* BuildToast(GameObject* parent, MyMainPage* page) {
 
 void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<OneRole*, 12>& cells,
                        std::vector<UIBase*>& pages) {
-    pages.push_back(PendingPage<SignPanel>(parent, "SignPanel", "签到"));
-    pages.push_back(PendingPage<TurntablePanel>(parent, "TurntablePage", "转盘"));
+    pages.push_back(BuildSignPanel(parent));
+    pages.push_back(BuildTurntablePanel(parent));
     pages.push_back(PendingPage<UITaskPanel>(parent, "UITaskPanel", "任务"));
     pages.push_back(PendingPage<UIBonusPanel>(parent, "UIBonusPanel", "分红提现"));
     pages.push_back(PendingPage<UIMoneyGodPanel>(parent, "UIMoneyGodPanel", "财神"));
@@ -456,7 +460,8 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
     pages.push_back(PendingPage<DayFHPage>(parent, "dayFHPage", "每日任务"));
     pages.push_back(PendingPage<NewPeoPage>(parent, "newPeoPage", "新人福利"));
-    pages.push_back(PendingPage<SetPage>(parent, "setPage", "设置"));
+    pages.push_back(BuildSetPage(parent));
+    pages.push_back(BuildOutPage(parent));
     pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
     pages.push_back(PlainPage<GetPeoPage>(parent, "GetPeoPage"));
     pages.push_back(PlainPage<UpPage>(parent, "UpPage"));
