@@ -298,6 +298,7 @@ TurntablePanel* BuildTurntablePanel(GameObject* parent) {
     Ui::Label("titleTF", panel, {0, 480}, {560, 60}, "幸运转盘", 42, kTitle);
 
     GameObject* wheel = Ui::Box("turntable", panel, {0, 150}, {540, 540}, {0.7f, 0.2f, 0.15f, 1});
+    page->turntable = wheel;
     for (int i = 0; i < 8; ++i) page->turnList.emplace_back(WheelSlot(wheel, i));
     GameObject* pointer = Ui::Box("zhizhen", panel, {0, 430}, {44, 44}, kGold);
     pointer->transform().SetLocalEulerAngles({0, 0, 45});
