@@ -115,17 +115,18 @@ SetScript* SwitchRow(GameObject* rows, const std::string& name, float y, const s
     GameObject* sw = Rect("switch", row, {170, 0}, {144, 56});
     auto* b = sw->AddComponent<engine::Button>();
     b->targetGraphic = Ui::Img(sw, kBarBack, true);
-    auto knob = [sw](const char* knobName, Color c, float x) {
+    auto knob = [sw](const char* knobName, Color c, float x, const char* label) {
         GameObject* k = Rect(knobName, sw, {x, 0}, {50, 50});
         auto* rt = k->GetComponent<engine::RectTransform>();
         rt->anchorMin = rt->anchorMax = {0, 0.5f};
         Ui::Img(k, c);
+        Ui::Label("Text", k, {0, 0}, {50, 50}, label, 24, Color::white());
         return rt;
     };
     auto* script = sw->AddComponent<SetScript>();
     script->type = t;
-    script->lightObj = knob("lightObj", kGreen, SetScript::kOnX);
-    script->ball = knob("ball", kGrey, SetScript::kOffX);
+    script->lightObj = knob("lightObj", kGreen, SetScript::kOnX, "开");
+    script->ball = knob("ball", kGrey, SetScript::kOffX, "关");
     return script;
 }
 
