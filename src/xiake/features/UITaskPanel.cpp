@@ -1,5 +1,7 @@
 #include "xiake/features/UITaskPanel.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "xiake/bridge/AdControl.h"
 #include "xiake/bridge/AndroidHelper.h"
@@ -77,6 +79,7 @@ void UITaskPanel::Init() {
             pool ? pool->Spawn("TaskItem", "ui/", holder ? holder->gameObject() : nullptr) : nullptr;
         TaskItem* row = go ? go->GetComponent<TaskItem>() : nullptr;
         if (!row) continue;
+        go->SetName("TaskItem" + std::to_string(d.taskID));  // rows are kept: a name of their own each
         go->transform().SetLocalScale({1, 1, 1});
         row->Init(d.taskID);
         allItems.emplace_back(row);

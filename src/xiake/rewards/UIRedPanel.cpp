@@ -117,6 +117,7 @@ void UIRedPanel::MakeRows() {
         engine::GameObject* go = pool ? pool->Spawn("RedItem", "ui/", layout.Get()) : nullptr;
         UIRedItem* row = go ? go->GetComponent<UIRedItem>() : nullptr;
         if (!row) continue;
+        go->SetName("RedItem" + std::to_string(id));  // rows are kept: a name of their own each
         row->Init(id);
         items.emplace_back(row);
     }
