@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "xiake/features/SignPanel.h"
 #include "xiake/features/TurnItemScript.h"
 #include "xiake/features/TurntablePanel.h"
+#include "xiake/rewards/UIRedItem.h"
 #include "xiake/screens/MySetScript.h"
 #include "xiake/screens/OutPage.h"
 #include "xiake/screens/SetPage.h"
@@ -96,6 +98,9 @@ struct Ui {
 };
 
 // ------------------------------------------------------------------------------------------- settings
+
+// Registered by the withdraw page's builder, which the scene runs before this page's.
+constexpr const char* kRedRow = "Prefabs/ui/RedItem";
 
 MySetScript* ButtonRow(GameObject* rows, const std::string& name, float y, const std::string& label,
                        SetType t) {
@@ -228,9 +233,14 @@ SetPage* BuildSetPage(GameObject* parent) {
     page->idTF = Ui::Label("idTF", panel, {70, 296}, {320, 36}, "", 24);
     page->levelTF = Ui::Label("levelTF", panel, {70, 252}, {320, 40}, "Lv.1", 30, kTitle);
 
-    // The withdraw row of the first tier not yet withdrawn is placed here.
-    GameObject* item = Ui::Box("item", panel, {0, 110}, {560, 152}, {1, 0.92f, 0.8f, 1});
-    page->item = item;
+    // The withdraw row of the first tier not yet withdrawn: the withdraw page's row template, made smaller.
+    GameObject* item = Rect("item", panel, {0, 110}, {560, 152});
+    if (GameObject* row = engine::Resources::Instantiate(kRedRow, item)) {
+        row->transform().SetLocalScale({0.9f, 0.9f, 1});
+        page->item = row->GetComponent<UIRedItem>();
+    } else {
+        engine::Log::Error(std::string("设置页: 没有提现档位的预制体 ") + kRedRow);
+    }
 
     GameObject* rows = Rect("rows", panel, {0, -180}, {560, 400});
     ButtonRow(rows, "vibRow", 150, "震动", SetType::Vib);

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/AccountScene.h"
 #include "scene/FeatureScene.h"
 #include "scene/Layout.h"
 #include "xiake/battle/FightScript.h"
@@ -215,6 +217,7 @@ OneRole* Cell(GameObject* board, int index) {
     auto* ktItem = kt->AddComponent<KtItemScript>();
     ktItem->hb = AddImage(kt, Color::white(), "turn/icon_hongbao_1", true);
     ktItem->ktBt = AddButton(kt, ktItem->hb.Get());
+    ktItem->anim = kt->AddComponent<engine::Animator>();
     kt->SetActive(false);
     cell->kt = kt;
     cell->ktItem = ktItem;
@@ -223,6 +226,7 @@ OneRole* Cell(GameObject* board, int index) {
     auto* kjItem = peo->AddComponent<KjSolScript>();
     kjItem->kj = AddImage(peo, Color::white(), "NeedLoad/afbb_fcgl_09", true);
     kjItem->kjBt = AddButton(peo, kjItem->kj.Get());
+    kjItem->anim = peo->AddComponent<engine::Animator>();
     peo->SetActive(false);
     cell->peo = peo;
     cell->kjItem = kjItem;
@@ -343,12 +347,16 @@ void BuildTopBar(GameObject* mainGame, MyMainPage* page) {
     MakeText("hbTitle", bar, {90, 50}, {220, 32}, "提现进度", 24);
     page->hbProgress = FillBar("hbProgress", bar, {90, 14}, {220, 30}, {0.95f, 0.3f, 0.2f, 1});
     page->hbBiTF = MakeText("hbBiTF", bar, {90, 14}, {220, 30}, "0.00%", 22);
-    page->tiBt = DotButton("tiBt", bar, {90, -44}, "去提现", {160, 50});
+    page->tiBt = DotButton("tiBt", bar, {100, -44}, "去提现", {140, 50});
+    engine::Button* coin = MakeButton("coinTiBt", bar, {-20, -44}, {84, 40}, "红包币", kButton, 18);
+    OnClick(coin, page, &MyMainPage::TiBtOnClick);
 
     page->linBt = DotButton("linBt", bar, {272, 36}, "分红", {120, 50});
     page->fenHongTF = MakeText("fenHongTF", bar, {272, -20}, {150, 36}, "0元", 26, kGold);
     page->xianTF = MakeText("xianTF", bar, {272, -52}, {150, 28}, "", 18);
     page->xianTF->gameObject()->SetActive(false);
+    engine::Button* dayTask = MakeButton("dayTaskBt", bar, {272, -58}, {130, 34}, "分红任务", kButton, 18);
+    OnClick(dayTask, page, &MyMainPage::TaskBtOnClick);
 }
 
 void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
@@ -450,11 +458,11 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
                        std::vector<UIBase*>& pages) {
     pages.push_back(BuildSignPanel(parent));
     pages.push_back(BuildTurntablePanel(parent));
-    pages.push_back(PendingPage<UITaskPanel>(parent, "UITaskPanel", "任务"));
+    pages.push_back(BuildTaskPanel(parent));
     pages.push_back(PendingPage<UIBonusPanel>(parent, "UIBonusPanel", "分红提现"));
     pages.push_back(PendingPage<UIMoneyGodPanel>(parent, "UIMoneyGodPanel", "财神"));
     pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
-    pages.push_back(PendingPage<UIRedPanel>(parent, "UIRedPanel", "提现"));
+    pages.push_back(BuildRedPanel(parent));
     pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
     pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
     pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
@@ -463,8 +471,8 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(BuildSetPage(parent));
     pages.push_back(BuildOutPage(parent));
     pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
-    pages.push_back(PlainPage<GetPeoPage>(parent, "GetPeoPage"));
-    pages.push_back(PlainPage<UpPage>(parent, "UpPage"));
+    pages.push_back(BuildGetPeoPage(parent));
+    pages.push_back(BuildUpPage(parent));
     pages.push_back(PlainPage<NewHBPage>(parent, "newHBPage"));
 
     auto* guide = PlainPage<UIGuidePanel>(parent, "UIGuidePanel");
@@ -530,10 +538,12 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     // Buttons whose pages the scene opens.
     OnClick(page->setBt, page, &MyMainPage::SetBtOnClick);
     OnClick(page->stopBt, page, &MyMainPage::StopBtOnClick);
-    OnClick(page->tiBt, page, &MyMainPage::TiBtOnClick);
+    // The withdraw button opens the tier withdraw page whose red dot it carries; the coin cash-out list and
+    // the dividend tasks have buttons of their own, beside the dividend figure.
+    OpensPage<UIRedPanel>(page->tiBt);
     OnClick(page->linBt, page, &MyMainPage::LinBtOnClick);
     OnClick(page->upBt, page, &MyMainPage::UpBtOnClick);
-    OnClick(page->taskBt, page, &MyMainPage::TaskBtOnClick);
+    OpensPage<UITaskPanel>(page->taskBt);
     OnClick(page->newBt, page, &MyMainPage::NewBtOnClick);
     OpensPage<UIMoneyGodPanel>(page->yinBt);
     OpensPage<PigMoneyUI>(page->cqzBt);
@@ -545,6 +555,10 @@ MyMainPage* BuildMainPage(GameObject* parent) {
         for (UIBase* p : pages) root->m_AllUIs.emplace_back(p);
     LinkRecruitBars();
     return page;
+}
+
+BotanyBase* BuildCard(const std::string& name, GameObject* parent) {
+    return Card(name, parent);
 }
 
 void LinkRecruitBars() {

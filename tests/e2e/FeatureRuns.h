@@ -10,9 +10,9 @@
 namespace e2e {
 
 // One launch: the script with the embedded server starting at `serverTime` ("YYYY-MM-DD HH:MM:SS").
-inline Run Launch(const std::filesystem::path& dir, const std::string& script,
-                  const std::string& serverTime) {
-    return RunScript(dir, script, "--server-time '" + serverTime + "'");
+inline Run Launch(const std::filesystem::path& dir, const std::string& script, const std::string& serverTime,
+                  const std::string& extra = {}) {
+    return RunScript(dir, script, "--server-time '" + serverTime + "' " + extra);
 }
 
 // "id param" of every analytics event sent to the host, in order.

@@ -14,9 +14,14 @@ Json Load(const std::string& file) {
 }
 
 // Three launches on one day, each with the turntable open across a window's start: 12:00, 18:00 and
-// midnight each bring the spins back to 10. The first launch spins three times in a row.
+// midnight each bring the spins back to 10. The first launch spins three times in a row. Every slot pays
+// progress here, so no fighter offer waits for a tap between the spins.
 TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
     const auto dir = e2e::TempDir("turntable");
+    std::filesystem::create_directories(dir / "res");
+    std::ofstream(dir / "res" / "配置表_TurnConfig_Sheet.csv")
+        << "ID,Type,Num,RedType\n1,1,1,1\n2,1,2,2\n3,1,3,3\n4,1,4,4\n5,1,1,1\n6,1,2,2\n7,1,3,3\n8,1,4,4\n";
+    const std::string res = "--resources '" + (dir / "res").string() + "'";
     auto file = [&](const std::string& name) { return (dir / (name + ".json")).string(); };
     const std::string spin = "tap adGetBtn\nwait 3.2\n";  // the video (1 s), the wheel (2 s)
 
@@ -24,7 +29,7 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
     e2e::Run r = e2e::Launch(dir,
                              "wait 2\ntap turnBt\nwait 2\ndump " + file("open") + "\n" + spin + "dump " +
                                  file("one") + "\n" + spin + spin + "dump " + file("three") + "\nwait 30\n",
-                             "2024-05-03 11:59:30");
+                             "2024-05-03 11:59:30", res);
     ASSERT_EQ(r.status, 0) << r.stderrText;
     const Json open = Load(file("open"));
     EXPECT_EQ(open["records"]["Turn.dat"]["TurntableNum"], 10);
@@ -43,10 +48,7 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
     EXPECT_EQ(e2e::Count(events, "lottery_join"), 3u);
     EXPECT_EQ(e2e::Count(events, "lottery_video"), 3u);
     EXPECT_EQ(three["memory"]["Turn.dat"]["leiTurn"], 3);
-    // Each slot pays: fighters through the offer or progress through the popup.
-    EXPECT_EQ(e2e::LogLines(three, "GetPeoPage::ShowDialog mode=3").size() +
-                  e2e::LogLines(three, "sign=turn").size(),
-              3u);
+    EXPECT_EQ(e2e::LogLines(three, "sign=turn").size(), 3u) << "each spin pays its slot";
 
     EXPECT_EQ(r.dump["records"]["Turn.dat"]["TurntableNum"], 10) << "12:00 has passed with the page open";
     EXPECT_TRUE(r.dump["records"]["Turn.dat"]["isTwelveRest"].get<bool>());
@@ -55,7 +57,7 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
 
     // Evening: window 2 is marked, so opening refills nothing until 18:00.
     r = e2e::Launch(dir, "wait 2\ntap turnBt\nwait 2\n" + spin + "dump " + file("evening") + "\nwait 20\n",
-                    "2024-05-03 17:59:35");
+                    "2024-05-03 17:59:35", res);
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_EQ(Load(file("evening"))["records"]["Turn.dat"]["TurntableNum"], 9);
     EXPECT_EQ(r.dump["records"]["Turn.dat"]["TurntableNum"], 10);
@@ -64,7 +66,7 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
 
     // Night: past midnight the new day refills.
     r = e2e::Launch(dir, "wait 2\ntap turnBt\nwait 2\n" + spin + "dump " + file("night") + "\nwait 20\n",
-                    "2024-05-03 23:59:35");
+                    "2024-05-03 23:59:35", res);
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_EQ(Load(file("night"))["records"]["Turn.dat"]["TurntableNum"], 9);
     EXPECT_EQ(r.dump["records"]["Turn.dat"]["TurntableNum"], 10);

@@ -1,17 +1,11 @@
 #include "xiake/features/TurnItemScript.h"
 
-#include <cstdio>
 #include <string>
 
+#include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/ui/AtlasManager.h"
 
-namespace {
-std::string General(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    return buf;
-}
-}  // namespace
+using NumberText::General;
 
 const char* TurnItemScript::SizeWord(int redType) {
     switch (redType) {

@@ -56,6 +56,7 @@
 #include "xiake/rewards/TixianPanel.h"
 #include "xiake/rewards/UIRedPanel.h"
 #include "xiake/rewards/UpTiPage.h"
+#include "xiake/screens/AccountWatchers.h"
 #include "xiake/screens/SetPage.h"
 #include "xiake/screens/StopPage.h"
 
@@ -138,15 +139,6 @@ void PlayOldClick() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySound(s->clip_Sound_Click);
 }
 
-// Daily tasks (types up to 6) start again from 0; achievements are untouched.
-void ResetDailyTasks() {
-    for (TaskItemData& t : PlayUtil::Instance().play.taskItemDatas) {
-        if (int(t.taskType) > 6) continue;
-        t.nowNum = 0;
-        t.state = TaskItemData::TaskState::Unfinish;
-    }
-}
-
 float Round2(float v) {
     return float(std::nearbyint(double(v) * 100.0) / 100.0);
 }
@@ -209,6 +201,7 @@ void MyMainPage::Show() {
     }
     AdControl::Instance().ToAndroidAwake();
     WeChatContral::Instance().Init();
+    AccountWatchers::Add(this);
     gd.Save();
 
     const int w = engine::Screen::width(), h = engine::Screen::height();
@@ -367,7 +360,7 @@ void MyMainPage::InitMyData() {
         play.bonusMoney = Round2(engine::Random::Range(UIBonusPanel::randomMin, UIBonusPanel::randomMax));
         GameData::Instance().playerInfo.CommitTimes = 0;
         play.inDate = now;
-        ResetDailyTasks();
+        TaskItemData::ResetTimes();
         PlayUtil::SavePlayData();
 
         onLineTime = 0;

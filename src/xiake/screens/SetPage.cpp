@@ -10,6 +10,7 @@
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/rewards/RedProgress.h"
+#include "xiake/rewards/UIRedItem.h"
 
 void SetPage::Awake() {
     if (engine::Button* b = btn_Cancel.Get()) {
@@ -32,8 +33,7 @@ void SetPage::UpDataRedUI(const std::any&) {
 }
 
 void SetPage::InitItem() {
-    itemId = int(RedProgress::GetFirstUnGetProgress(true, true));
-    // The withdraw row (UIRedItem::Init(itemId) on `item`) is set up here once the row component exists.
+    if (UIRedItem* row = item.Get()) row->Init(int(RedProgress::GetFirstUnGetProgress(true, true)));
 }
 
 void SetPage::OnClickCancel() {

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "xiake/framework/ui/UIBase.h"
 
+class UIRedItem;
+
 class SetPage : public UIBase {
   public:
     SetPage() { type = UIType::PopUp; }
@@ -21,10 +23,8 @@ class SetPage : public UIBase {
     engine::Handle<engine::Image> touImg;  // avatar
     engine::Handle<engine::Text> nameTF, idTF;
     engine::Handle<engine::Text> levelTF;  // "Lv." + Play.Level
-    // Where the withdraw row of the tier itemId stands. The row component is not part of the page yet:
-    // InitItem is the one place that sets the row up for a tier.
-    engine::Handle<engine::GameObject> item;
-    int itemId = 0;  // the tier the row shows: the first not yet withdrawn (ids 1..N-1), 0 when none
+    // The withdraw row of the first tier not yet withdrawn (none when every tier is withdrawn).
+    engine::Handle<UIRedItem> item;
 
     // Binds btn_Cancel and listens to event 456.
     void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "xiake/board/GetPeoPage.h"
 #include "xiake/features/FeatureUtil.h"
 #include "xiake/features/TurnItemScript.h"
 #include "xiake/features/TurnUtil.h"
@@ -179,9 +180,14 @@ TEST_F(TurntablePanelTest, AGiftSlotGivesItsFightersToTheShownKindsRecruitBar) {
     const int before = Board().curHas;
     TurntablePanel* turn = Open();
     Spin(turn);
-    EXPECT_EQ(Board().curHas, before + 3);
-    EXPECT_TRUE(engine::Log::Contains("GetPeoPage::ShowDialog mode=3"));
+    GetPeoPage* offer = UIManager::GetBase<GetPeoPage>();
+    ASSERT_TRUE(offer->gameObject()->activeSelf());
+    EXPECT_EQ(offer->peoType, GetPeoType::TurnAdd);
+    EXPECT_EQ(offer->turnNum, 3);
     EXPECT_TRUE(Sent("lottery_video"));
+    EXPECT_EQ(Board().curHas, before) << "paid when the offer closes";
+    Tap(offer->freeBt->gameObject());
+    EXPECT_EQ(Board().curHas, before + 3);
     EXPECT_EQ(page->GetBuyItem(RoleType::Car)->hasTF->text.substr(0, std::to_string(before + 3).size()),
               std::to_string(before + 3));
     Step();

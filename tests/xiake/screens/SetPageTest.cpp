@@ -6,10 +6,13 @@
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Log.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
+#include "xiake/framework/core/NumberText.h"
+#include "xiake/rewards/UIRedItem.h"
 #include "xiake/screens/MainScreenFixture.h"
 #include "xiake/screens/MySetScript.h"
 #include "xiake/screens/OutPage.h"
@@ -49,13 +52,17 @@ TEST_F(SetPageTest, ShowsTheLevelAndTheFirstTierNotYetWithdrawnAgainOnEvent456) 
     StartGame([] { play().Level = 5; });
     SetPage* set = Open();
     EXPECT_EQ(set->levelTF->text, "Lv.5");
-    EXPECT_EQ(set->itemId, 1);
+    ASSERT_TRUE(set->item);
+    EXPECT_EQ(set->item->id, 1);
+    EXPECT_EQ(set->item->getMoneyText->text,
+              NumberText::General(play().redItemDatas.at(1).nowGetMoney) + "元");
     play().redItemDatas.at(1).isAlreadyGet = true;
     EventSystem::Broadcast(Const::RedReflashEventForSet);
-    EXPECT_EQ(set->itemId, 2);
+    EXPECT_EQ(set->item->id, 2);
     for (auto& [id, tier] : play().redItemDatas) tier.isAlreadyGet = true;
     EventSystem::Broadcast(Const::RedReflashEventForSet);
-    EXPECT_EQ(set->itemId, 0) << "every tier withdrawn";
+    EXPECT_EQ(set->item->id, 0) << "every tier withdrawn";
+    EXPECT_TRUE(engine::Log::Contains("=_="));
 }
 
 TEST_F(SetPageTest, EveryButtonRowPlaysClickWhenItFirstStarts) {
