@@ -43,6 +43,7 @@ engine::OrderedJson Dump::Build(Game&) {
     d["host"] = Section("host", Json::array());
     d["toasts"] = Section("toasts", Json::array());
     d["sounds"] = Section("sounds", Json::array());
+    d["audio"] = Section("audio", Json::object());
     Json log = Json::array();
     for (const auto& line : engine::Log::Lines())
         log.push_back({{"level", engine::Log::LevelName(line.level)}, {"text", line.text}});

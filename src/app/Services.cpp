@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/Script.h"
 #include "app/ScriptUI.h"
+#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -106,6 +107,11 @@ bool ConfigureServices(Game& game, std::string& error) {
     Dump::SetProvider("sounds", []() -> engine::Json {
         return AudioManager::Exists() ? engine::Json(AudioManager::Instance().played())
                                       : engine::Json::array();
+    });
+    // The volumes (0..100) at which the categories are heard: the player's sound and music settings.
+    Dump::SetProvider("audio", [] {
+        return engine::Json{{"music", engine::Audio::CategoryVolume("music")},
+                            {"sound", engine::Audio::CategoryVolume("sound")}};
     });
     return true;
 }

@@ -171,7 +171,7 @@ bool ParseUrl(const std::string& url, Target& out) {
     return true;
 }
 
-void Work(std::shared_ptr<Request> req, Target target, double timeout, std::string caFile) {
+void Work(std::shared_ptr<Request> req, Target target, double timeout, std::string caFile, size_t maxBytes) {
     httplib::Client cli(target.schemeHostPort);
     if (!cli.is_valid()) {
         req->Finish("bad URL", false, 0);
@@ -194,17 +194,29 @@ void Work(std::shared_ptr<Request> req, Target target, double timeout, std::stri
         }
         req->client = &cli;
     }
-    httplib::Result res = cli.Get(target.path);
+    std::string body;
+    bool tooLong = false;
+    httplib::Result res =
+        maxBytes == 0 ? cli.Get(target.path) : cli.Get(target.path, [&](const char* data, size_t len) {
+            if (body.size() + len > maxBytes) {
+                tooLong = true;
+                return false;
+            }
+            body.append(data, len);
+            return true;
+        });
     {
         std::lock_guard<std::mutex> lock(req->m);
         req->client = nullptr;
     }
-    if (!res) {
+    if (tooLong) {
+        req->Finish("body larger than " + std::to_string(maxBytes) + " bytes", false, 0);
+    } else if (!res) {
         req->Finish(ErrorText(res.error()), false, 0);
     } else if (res->status >= 400) {
         req->Finish(ReasonLine(res->status), false, res->status);
     } else {
-        req->Finish(std::move(res->body), true, res->status);
+        req->Finish(maxBytes == 0 ? std::move(res->body) : std::move(body), true, res->status);
     }
 }
 
@@ -262,7 +274,7 @@ struct Pump {
 
 }  // namespace
 
-void Http::Get(const std::string& url, double timeoutSeconds, Callback callback) {
+void Http::Get(const std::string& url, double timeoutSeconds, Callback callback, size_t maxBytes) {
     if (!Engine::HasCurrent()) {
         Log::Error("Http::Get without an engine: " + url);
         return;
@@ -280,7 +292,8 @@ void Http::Get(const std::string& url, double timeoutSeconds, Callback callback)
             std::lock_guard<std::mutex> lock(Reg().m);
             Reg().running.push_back(req);
         }
-        req->thread = std::thread(Work, req, std::move(target), timeout, Settings::String("http.caFile"));
+        req->thread =
+            std::thread(Work, req, std::move(target), timeout, Settings::String("http.caFile"), maxBytes);
     }
     eng.Post(Pump{std::make_shared<Delivery>(req, std::move(callback)), &eng});
 }

@@ -23,13 +23,14 @@ class Http {
     using Callback = std::function<void(const std::string& text, bool success, int status)>;
 
     // timeoutSeconds bounds connecting, and each read and write (not the whole transfer); <= 0 means 30 s.
-    static void Get(const std::string& url, double timeoutSeconds, Callback callback);
+    // maxBytes > 0 caps the body: a longer one stops the transfer and fails with "body larger than N bytes".
+    static void Get(const std::string& url, double timeoutSeconds, Callback callback, size_t maxBytes = 0);
 
     // A switched-off network: every new request fails (delivered in the next frame, no thread).
     static void SetOffline(bool offline);
     static bool offline();
-    // Lockstep (the headless runner): the start of the frame after a request waits for its answer (at most its
-    // time-out), so runs with the same inputs see answers in the same frames.
+    // Lockstep (the headless runner): the start of the frame after a request waits for its answer (at most
+    // its time-out), so runs with the same inputs see answers in the same frames.
     static void SetLockstep(bool on);
 
     // Requests started and not yet delivered or abandoned.

@@ -122,6 +122,10 @@ std::optional<std::string> Resources::LoadSprite(const std::string& path, bool a
     return path;
 }
 
+void Resources::AddSprite(const SpriteEntry& entry) {
+    S().sprites[entry.name] = entry;
+}
+
 const SpriteEntry* Resources::FindSprite(const std::string& key) {
     auto it = S().sprites.find(key);
     return it == S().sprites.end() ? nullptr : &it->second;

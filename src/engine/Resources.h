@@ -49,6 +49,8 @@ class Resources {
     // A single sprite by path; nullopt when there is neither a PNG nor a declared placeholder for it.
     // allowPlaceholder: answer a placeholder sprite for any path (the renderer draws its name).
     static std::optional<std::string> LoadSprite(const std::string& path, bool allowPlaceholder = true);
+    // Registers (or replaces) a sprite drawn from a file of the game's own, such as a downloaded picture.
+    static void AddSprite(const SpriteEntry& entry);
     // Every sprite known so far, by key (for the renderer and SpriteCatalog).
     static const SpriteEntry* FindSprite(const std::string& key);
     // Forgets atlases and sprites (tests, a new engine) and installs the SpriteCatalog lookup.

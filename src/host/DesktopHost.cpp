@@ -249,7 +249,9 @@ void DesktopHost::OnCall(const std::string& method, const Args& args) {
     if (method == "wxTixian") {
         const std::string* key = StringAt(args, 0);
         if (withdrawOk_ && key && !key->empty()) {
-            server_.Withdraw(*key);
+            // A key paid before answers success again without paying: the game may repeat a request whose
+            // answer it lost (killed in between).
+            if (!server_.Withdraw(*key)) engine::Log::Info("desktop host: " + *key + " was paid before");
             return Account("OnCompleteCallback", "success");
         }
         return Account("OnFaildCallback", "401");

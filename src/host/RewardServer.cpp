@@ -123,13 +123,14 @@ bool RewardServer::PushProgress(const std::string& hbSpeed, const std::string& g
     return true;
 }
 
-void RewardServer::Withdraw(const std::string& key) {
+bool RewardServer::Withdraw(const std::string& key) {
     EnsureLoaded();
     engine::Json& w = state_["withdrawn"];
     for (const auto& k : w)
-        if (k == key) return;
+        if (k == key) return false;
     w.push_back(key);
     Save();
+    return true;
 }
 
 void RewardServer::CleanCoins() {

@@ -25,8 +25,9 @@ class RewardServer {
     // stored value of its key; gameData is kept as it came (an empty text keeps the previous one). False when
     // hbSpeed is not of that form (nothing changes then).
     bool PushProgress(const std::string& hbSpeed, const std::string& gameData);
-    // Records a withdrawal of the key (a tier id, a bonus key or an amount).
-    void Withdraw(const std::string& key);
+    // Records a withdrawal of the key (a tier id, a bonus key or an amount). Each key is paid once: false
+    // (nothing paid again) when it was withdrawn before, so a request repeated after a lost answer is safe.
+    bool Withdraw(const std::string& key);
     void CleanCoins();
 
     // {"data":[{"count":1,"waKey":"2"},...]}: every withdrawn key in the order of its first withdrawal.

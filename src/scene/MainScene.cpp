@@ -4,13 +4,16 @@
 #include <string>
 
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/AccountScene.h"
 #include "scene/BattleScene.h"
+#include "scene/FeatureScene.h"
 #include "scene/Layout.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
@@ -45,6 +48,7 @@
 #include "xiake/rewards/UIRedPanel.h"
 #include "xiake/rewards/UpTiPage.h"
 #include "xiake/screens/MyMainPage.h"
+#include "xiake/screens/OutPage.h"
 #include "xiake/screens/SetPage.h"
 #include "xiake/screens/StopPage.h"
 
@@ -214,6 +218,7 @@ OneRole* Cell(GameObject* board, int index) {
     auto* ktItem = kt->AddComponent<KtItemScript>();
     ktItem->hb = AddImage(kt, Color::white(), "turn/icon_hongbao_1", true);
     ktItem->ktBt = AddButton(kt, ktItem->hb.Get());
+    ktItem->anim = kt->AddComponent<engine::Animator>();
     kt->SetActive(false);
     cell->kt = kt;
     cell->ktItem = ktItem;
@@ -222,6 +227,7 @@ OneRole* Cell(GameObject* board, int index) {
     auto* kjItem = peo->AddComponent<KjSolScript>();
     kjItem->kj = AddImage(peo, Color::white(), "NeedLoad/afbb_fcgl_09", true);
     kjItem->kjBt = AddButton(peo, kjItem->kj.Get());
+    kjItem->anim = peo->AddComponent<engine::Animator>();
     peo->SetActive(false);
     cell->peo = peo;
     cell->kjItem = kjItem;
@@ -342,12 +348,16 @@ void BuildTopBar(GameObject* mainGame, MyMainPage* page) {
     MakeText("hbTitle", bar, {90, 50}, {220, 32}, "提现进度", 24);
     page->hbProgress = FillBar("hbProgress", bar, {90, 14}, {220, 30}, {0.95f, 0.3f, 0.2f, 1});
     page->hbBiTF = MakeText("hbBiTF", bar, {90, 14}, {220, 30}, "0.00%", 22);
-    page->tiBt = DotButton("tiBt", bar, {90, -44}, "去提现", {160, 50});
+    page->tiBt = DotButton("tiBt", bar, {100, -44}, "去提现", {140, 50});
+    engine::Button* coin = MakeButton("coinTiBt", bar, {-20, -44}, {84, 40}, "红包币", kButton, 18);
+    OnClick(coin, page, &MyMainPage::TiBtOnClick);
 
     page->linBt = DotButton("linBt", bar, {272, 36}, "分红", {120, 50});
     page->fenHongTF = MakeText("fenHongTF", bar, {272, -20}, {150, 36}, "0元", 26, kGold);
     page->xianTF = MakeText("xianTF", bar, {272, -52}, {150, 28}, "", 18);
     page->xianTF->gameObject()->SetActive(false);
+    engine::Button* dayTask = MakeButton("dayTaskBt", bar, {272, -58}, {130, 34}, "分红任务", kButton, 18);
+    OnClick(dayTask, page, &MyMainPage::TaskBtOnClick);
 }
 
 void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
@@ -376,6 +386,8 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     linePart->SetActive(false);
     page->linePart = linePart;
     page->jiaBt = MakeButton("jiaBt", right, {0, -148}, {120, 62}, "加速", kSide);
+    page->jiaPro = FillBar("jiaPro", page->jiaBt->gameObject(), {0, -26}, {104, 8}, kGold);
+    page->jiaPro->SetFillAmount(0);
 }
 
 void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
@@ -445,22 +457,23 @@ engine::Image* BuildToast(GameObject* parent, MyMainPage* page) {
 
 void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<OneRole*, 12>& cells,
                        std::vector<UIBase*>& pages) {
-    pages.push_back(PendingPage<SignPanel>(parent, "SignPanel", "签到"));
-    pages.push_back(PendingPage<TurntablePanel>(parent, "TurntablePage", "转盘"));
-    pages.push_back(PendingPage<UITaskPanel>(parent, "UITaskPanel", "任务"));
+    pages.push_back(BuildSignPanel(parent));
+    pages.push_back(BuildTurntablePanel(parent));
+    pages.push_back(BuildTaskPanel(parent));
     pages.push_back(PendingPage<UIBonusPanel>(parent, "UIBonusPanel", "分红提现"));
     pages.push_back(PendingPage<UIMoneyGodPanel>(parent, "UIMoneyGodPanel", "财神"));
     pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
-    pages.push_back(PendingPage<UIRedPanel>(parent, "UIRedPanel", "提现"));
+    pages.push_back(BuildRedPanel(parent));
     pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
     pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
     pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
     pages.push_back(PendingPage<DayFHPage>(parent, "dayFHPage", "每日任务"));
     pages.push_back(PendingPage<NewPeoPage>(parent, "newPeoPage", "新人福利"));
-    pages.push_back(PendingPage<SetPage>(parent, "setPage", "设置"));
+    pages.push_back(BuildSetPage(parent));
+    pages.push_back(BuildOutPage(parent));
     pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
-    pages.push_back(PlainPage<GetPeoPage>(parent, "GetPeoPage"));
-    pages.push_back(PlainPage<UpPage>(parent, "UpPage"));
+    pages.push_back(BuildGetPeoPage(parent));
+    pages.push_back(BuildUpPage(parent));
     pages.push_back(PlainPage<NewHBPage>(parent, "newHBPage"));
 
     auto* guide = PlainPage<UIGuidePanel>(parent, "UIGuidePanel");
@@ -526,10 +539,12 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     // Buttons whose pages the scene opens.
     OnClick(page->setBt, page, &MyMainPage::SetBtOnClick);
     OnClick(page->stopBt, page, &MyMainPage::StopBtOnClick);
-    OnClick(page->tiBt, page, &MyMainPage::TiBtOnClick);
+    // The withdraw button opens the tier withdraw page whose red dot it carries; the coin cash-out list and
+    // the dividend tasks have buttons of their own, beside the dividend figure.
+    OpensPage<UIRedPanel>(page->tiBt);
     OnClick(page->linBt, page, &MyMainPage::LinBtOnClick);
     OnClick(page->upBt, page, &MyMainPage::UpBtOnClick);
-    OnClick(page->taskBt, page, &MyMainPage::TaskBtOnClick);
+    OpensPage<UITaskPanel>(page->taskBt);
     OnClick(page->newBt, page, &MyMainPage::NewBtOnClick);
     OpensPage<UIMoneyGodPanel>(page->yinBt);
     OpensPage<PigMoneyUI>(page->cqzBt);
@@ -542,6 +557,10 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     LinkRecruitBars();
     LinkBattleView(page);
     return page;
+}
+
+BotanyBase* BuildCard(const std::string& name, GameObject* parent) {
+    return Card(name, parent);
 }
 
 void LinkRecruitBars() {

@@ -9,8 +9,12 @@
 // BuildMainPage also builds the pages that the main screen opens or asks and that have no page of their own
 // in the scene yet (the feature pages, the offers, the red-envelope popup and the guide overlay), under the
 // same parent, and adds them to the parent's UIRoot page list; it then wires the recruit bars' links.
+#include <string>
+
 #include "engine/GameObject.h"
 #include "xiake/screens/MyMainPage.h"
+
+class BotanyBase;
 
 namespace scene {
 
@@ -18,5 +22,7 @@ namespace scene {
 MyMainPage* BuildMainPage(engine::GameObject* parent);
 // The recruit bars' calls into the main screen and the offer pages (BuySoldierScript::links()).
 void LinkRecruitBars();
+// A fighter card (figure, its copy, level text, merge particles) filling `parent`.
+BotanyBase* BuildCard(const std::string& name, engine::GameObject* parent);
 
 }  // namespace scene

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/AccountScene.h"
 #include "scene/DemoScene.h"
 #include "scene/Layout.h"
 #include "scene/MainScene.h"
@@ -132,6 +133,7 @@ StartPage* BuildStartPage(GameObject* parent) {
     page->di = AddImage(di, {0, 0, 0, 0.25f});
     const char* notice = "抵制不良游戏，拒绝盗版游戏。适度游戏益脑，沉迷游戏伤身。";
     page->diTF = MakeText("diTF", di, {0, 0}, {700, 60}, notice, 20, Color::white());
+    AddLoginButton(page);
     return page;
 }
 

@@ -190,6 +190,28 @@ TEST_F(HttpTest, BodiesAndStatusesMapToSuccessAndFailure) {
     }
 }
 
+TEST_F(HttpTest, ABodyCapStopsALongerBodyAndKeepsOneAtTheCap) {
+    TestServer<> srv;
+    srv.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(3u << 20, 'x'), "application/octet-stream");
+    });
+    srv.server().Get("/exact", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(1000, 'y'), "application/octet-stream");
+    });
+    srv.Start();
+    Result big, exact, uncapped;
+    Http::Get(srv.Url("/big"), 5, Record(big), 2u << 20);
+    Http::Get(srv.Url("/exact"), 5, Record(exact), 1000);
+    Http::Get(srv.Url("/big"), 5, Record(uncapped));
+    ASSERT_TRUE(StepUntil([&] { return big.called && exact.called && uncapped.called; }));
+    EXPECT_FALSE(big.ok);
+    EXPECT_EQ(big.text, "body larger than 2097152 bytes");
+    EXPECT_TRUE(exact.ok);
+    EXPECT_EQ(exact.text.size(), 1000u);
+    EXPECT_TRUE(uncapped.ok);
+    EXPECT_EQ(uncapped.text.size(), 3u << 20);
+}
+
 TEST_F(HttpTest, NoServerAndBadUrlsFailWithoutStatus) {
     // A port that was just free: nothing listens there now.
     std::string closedUrl;

@@ -237,6 +237,35 @@ TEST_F(DesktopHostTest, RewardServerKeepsPushesWithdrawalsAndProgress) {
     EXPECT_EQ(host_->rewardServer().state()["coins"], 3000);
 }
 
+// The game matches each answer to its oldest waiting request, so every account call gets exactly one answer,
+// in the order of the calls, whatever the outcome; and a key is paid once, however often it is asked for.
+TEST_F(DesktopHostTest, EveryAccountCallIsAnsweredOnceInOrderAndAKeyIsPaidOnce) {
+    const std::vector<std::pair<std::string, Args>> calls = {
+        {"ToNiMingDeng", {}},
+        {"hbCoin", {std::string(R"({"array":[{"key":"1","value":"100"}]})")}},
+        {"wxTixian", {std::string("1")}},
+        {"hbCoin", {int32_t(4)}},
+        {"wxTixian", {std::string("1")}},
+        {"wxTixianHistory", {}},
+        {"hbCoin", {std::string("garbage")}},
+        {"IsWXLogin", {}},
+        {"CleanHbCoin", {}},
+        {"weixinShare1", {}},
+    };
+    for (const auto& [method, args] : calls) host_->Call(method, args);
+    Frames(1);
+    const auto& got = account_->got;
+    ASSERT_EQ(got.size(), calls.size());
+    const char* const want[] = {"OnCompleteCallback", "OnCompleteCallback", "OnCompleteCallback",
+                                "OnCompleteCallback", "OnCompleteCallback", "OnCompleteCallback",
+                                "OnFaildCallback",    "OnCompleteCallback", "OnCompleteCallback",
+                                "OnCompleteCallback"};
+    for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(got[i].method, want[i]) << calls[i].first;
+    EXPECT_EQ(engine::Json::parse(got[5].text)["data"].size(), 1u) << "tier 1 paid once";
+    EXPECT_TRUE(engine::Log::Contains("1 was paid before"));
+    EXPECT_EQ(host_->rewardServer().state()["level"], 4);
+}
+
 TEST_F(DesktopHostTest, RewardServerStateSurvivesInItsOwnFileLikeAReinstall) {
     host_->Call("hbCoin", {std::string(R"({"array":[{"key":"3","value":"12"}]})")});
     host_->Call("wxTixian", {std::string("3")});

@@ -1,5 +1,6 @@
 #include "engine/ui/Transform.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/Component.h"
@@ -131,7 +132,18 @@ Vector3 Transform::eulerAngles() const {
     Vector3 sum{};
     for (size_t i = 0; i <= top; ++i)
         if (!(i == top && chain[i]->canvas())) sum += chain[i]->localEuler_;
-    return sum;
+    return WrapEuler(sum);
+}
+
+Vector3 Transform::WrapEuler(Vector3 d) {
+    auto wrap = [](float a) {
+        if (!std::isfinite(a)) return 0.f;
+        float w = std::fmod(a, 360.f);
+        if (w < 0) w += 360.f;
+        // -1e-6 + 360 rounds to 360 in float; and no negative zero.
+        return w >= 360.f || w == 0 ? 0.f : w;
+    };
+    return {wrap(d.x), wrap(d.y), wrap(d.z)};
 }
 
 void Transform::SetEulerAngles(Vector3 degrees) {

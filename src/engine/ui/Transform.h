@@ -1,7 +1,7 @@
 #pragma once
 // The placement of every GameObject: local position, rotation (Euler angles in degrees, applied about z, then
-// x, then y) and scale, relative to the parent object; world values through the parents. Every GameObject
-// owns one (GameObject::transform()).
+// x, then y; read back wrapped into [0, 360), as set they may be any angle) and scale, relative to the parent
+// object; world values through the parents. Every GameObject owns one (GameObject::transform()).
 //
 // UI objects also carry a RectTransform component; their local x and y then follow from the parent's
 // rectangle, the anchors, the pivot and the anchored position, and setting the local or world position writes
@@ -75,7 +75,8 @@ class Transform {
     // --- local values (relative to the parent) ---
     Vector3 localPosition() const;
     void SetLocalPosition(Vector3 p);
-    Vector3 localEulerAngles() const { return localEuler_; }
+    // Wrapped into [0, 360) per axis: 1935 reads back as 135, -45 as 315.
+    Vector3 localEulerAngles() const { return WrapEuler(localEuler_); }
     void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
@@ -84,8 +85,11 @@ class Transform {
     Vector3 position() const;
     void SetPosition(Vector3 p);
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
-    // The sum of the Euler angles up the parents: exact for rotations about z, which is all a 2D scene uses.
+    // The sum of the Euler angles up the parents, wrapped into [0, 360): exact for rotations about z, which
+    // is all a 2D scene uses.
     Vector3 eulerAngles() const;
+    // Each angle moved by whole turns into [0, 360).
+    static Vector3 WrapEuler(Vector3 degrees);
     void SetEulerAngles(Vector3 degrees);
     // The product of the scales up the parents (ignores the skew that rotated, unevenly scaled parents give).
     Vector3 lossyScale() const;

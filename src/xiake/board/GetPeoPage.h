@@ -1,11 +1,14 @@
 #pragma once
-// The fighter offer (page "GetPeoPage"). For now only what the board and the recruit bars need, without a
-// dialog on screen: the free modes (Up, TurnAdd) pay at once; the video modes (Kj: "kj_video", AddPeo:
-// "bc_car_video") ask for the rewarded video and, when it completes, run the extra callback, the reward and
-// the red-envelope popup with the empty sign. The dialog's card, texts, buttons and ads come with the offer.
+// The fighter offer (popup page "GetPeoPage") in four modes: Kj claims a gift box for the rewarded video
+// "kj_video", AddPeo gives 20 more recruits of an empty recruit bar for "bc_car_video", Up gives the free
+// recruits of a new highest level and TurnAdd the free recruits won on the turntable. A completed video runs
+// the extra callback, the reward and then the red-envelope popup with the empty sign; the free modes pay on
+// either button. Each callback runs at most once; the page stays open until the video completes.
 #include <functional>
 
 #include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "xiake/board/GetPeoType.h"
 #include "xiake/framework/config/ArmsConfig.h"
 #include "xiake/framework/ui/UIBase.h"
@@ -18,15 +21,28 @@ class GetPeoPage : public UIBase {
 
     GetPeoPage() { type = UIType::PopUp; }
 
-    engine::Handle<BotanyBase> curItem;  // the dialog's card; unset until the dialog exists
-    Callback call;                       // the reward, run at most once
-    Callback ziDingYi;                   // run before the reward after a video
+    // Set by the scene.
+    engine::Handle<engine::Button> btn_OK, freeBt, btn_Cancel;  // video, free claim, cancel
+    engine::Handle<engine::Text> topTF;                         // the title
+    engine::Handle<BotanyBase> curItem;                         // the card of the offered fighter
+
+    Callback call;      // the reward, run at most once
+    Callback ziDingYi;  // run once before the reward after a video
     ArmsConfig curArms;
     GetPeoType peoType = GetPeoType::Kj;  // the mode (the page's own `type` is its UIType)
     int turnNum = 0;
     int upNum = 0;
 
+    void Awake() override;
+    // c: the reward; t: the mode; turnN: the turntable's count (TurnAdd); d: the extra callback (or none);
+    // num: the count of Up.
     void ShowDialog(const ArmsConfig& curC, Callback c, GetPeoType t, int turnN, Callback d, int num);
+    // Hides the page, the feed ad and the banner.
+    void Hide() override;
+
+    // The video and free buttons.
+    void OkClick();
+    void CancelClick();
 
   private:
     void Pay();

@@ -41,13 +41,8 @@ std::string Label(RoleType r) {
 }
 
 // Analytics parameter of the gift box: battle level + "_" + kind label of the row + "_" + its level.
-std::string GiftParam(const ArmsConfig& row) {
-    return std::to_string(PlayUtil::Instance().play.FightLevel) + "_" +
-           GameManager::GetTypeName(RoleType::Car, row.Type(), false) + "_" + std::to_string(row.Level());
-}
-
 // The unlock offer's claim: `unlock` more recruits of the kind, their figures fly to the first bar, and as
-// many fighters of the offered row are queued at the kind's bar. Not saved here.
+// many fighters of the offered row are queued at the kind's bar; saved.
 void ClaimUnlock(RoleType r, const ArmsConfig& offered, int unlock) {
     TypeRoles* roles = Board(r);
     MyMainPage* page = Page();
@@ -72,6 +67,8 @@ void ClaimUnlock(RoleType r, const ArmsConfig& offered, int unlock) {
     for (int i = 0; i < unlock; ++i) roles->rewardArms.push_back(offered);
     if (BuySoldierScript* bar = page->GetBuyItem(r)) bar->ToRangeLevel();
     EventSystem::Broadcast(Const::BuyItemChange, r);
+    // The granted stock and queued fighters must survive the game being killed before the next save.
+    PlayUtil::SavePlayData();
 }
 }  // namespace
 
@@ -152,9 +149,11 @@ void OneRole::ControlTheShow() {
                         cell->SwapInit(granted);
                         cell->InitRole(cell->boxKey, cell->type);
                         PlayUtil::SavePlayData();
-                        AdControl::Instance().UMStatistics("gift_get", GiftParam(granted.arnm));
+                        AdControl::Instance().UMStatistics("gift_get", KjSolScript::Param(granted.arnm));
                     },
-                    [gift] { AdControl::Instance().UMStatistics("gift_show_click", GiftParam(gift)); });
+                    [gift] {
+                        AdControl::Instance().UMStatistics("gift_show_click", KjSolScript::Param(gift));
+                    });
             SetActive(peo, true);
             break;
         }

@@ -1,11 +1,16 @@
 #pragma once
-// The free-upgrade offer (page "UpPage"). For now only what the recruit bars need, without a dialog on
-// screen: the offer ends as a cancel would, the callback receiving the current row. The dialog, its video and
-// the upgraded row come with the offer.
+// The free-upgrade offer (popup page "UpPage"): a recruit may become a fighter some levels higher for the
+// rewarded video "free_sj_video". The callback receives, once, the row the player ends with: the upgraded row
+// after the video, the current row on cancel.
 #include <functional>
 
+#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "xiake/framework/config/ArmsConfig.h"
 #include "xiake/framework/ui/UIBase.h"
+
+class BotanyBase;
 
 class UpPage : public UIBase {
   public:
@@ -13,8 +18,23 @@ class UpPage : public UIBase {
 
     UpPage() { type = UIType::PopUp; }
 
+    // Set by the scene.
+    engine::Handle<engine::Button> btn_OK, btn_Cancel;
+    engine::Handle<engine::Text> topTF, neiTF;
+    engine::Handle<BotanyBase> curItem, newItem;  // the current and the upgraded fighter
+
     Callback call;
     ArmsConfig curArms, newArms;
 
+    void Awake() override;
     void ShowDialog(const ArmsConfig& curC, const ArmsConfig& newC, Callback c);
+    // Hides the page and the feed ad.
+    void Hide() override;
+
+    void OkClick();
+    void CancelClick();
+
+  private:
+    std::string Param() const;
+    void Pay(const ArmsConfig& row);
 };

@@ -1,5 +1,6 @@
 #include "xiake/features/BonusItemData.h"
 
+#include "engine/Log.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/data/RecordJson.h"
@@ -64,6 +65,24 @@ std::string BonusItemData::GetKeyStrWithID(int id) {
     const int n = it == quotas.end() ? 0 : it->second.alreadyGetNum;
     if (n < 0 || n >= int(quota->GetMoneyKey().size())) return "";
     return quota->GetMoneyKey()[std::size_t(n)];
+}
+
+void BonusItemData::ChangeDataWithKey(const std::string& key, float progress) {
+    for (const DividendQuota& row : StaticData::Instance().GetInfoList<DividendQuota>()) {
+        const auto& keys = row.GetMoneyKey();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] != key) continue;
+            BonusItemData* data = nullptr;
+            GetData(row.QuotaId(), data, true);
+            BonusItemData changed = *data;
+            changed.progress = progress;
+            changed.alreadyGetNum = int(i);
+            SaveData(changed);
+            PlayUtil::SavePlayData();
+            return;
+        }
+    }
+    engine::Log::Info("修改失败，没找到数据");
 }
 
 void to_json(engine::Json& j, const BonusItemData& r) {

@@ -31,6 +31,10 @@ class BonusItemData {
     static void SaveData(const BonusItemData& data);
     // GetMoneyKey[alreadyGetNum] of the quota; "" when there is none.
     static std::string GetKeyStrWithID(int id);
+    // The restore from the reward server: the first quota (sheet order) whose GetMoneyKey holds `key` at
+    // index i gets progress `progress` and alreadyGetNum i, and the play record is saved; logs
+    // "修改失败，没找到数据" when no quota holds the key.
+    static void ChangeDataWithKey(const std::string& key, float progress);
 
     bool operator==(const BonusItemData&) const = default;
 };

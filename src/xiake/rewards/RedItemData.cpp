@@ -94,6 +94,15 @@ void RedItemData::AddProgress(float progress, bool isInit) {
     if (!isInit) PlayUtil::SavePlayData();
 }
 
+float RedItemData::GetFirstUnGetProgress(bool isFirst, bool isGetID) {
+    for (int id = 1; id <= TierCount(); ++id) {
+        const RedItemData* t = Stored(id);
+        if (t && (isFirst ? !t->isAlreadyGet : t->nowProgerss < 100))
+            return isGetID ? float(id) : t->nowProgerss;
+    }
+    return 0;
+}
+
 bool RedItemData::GetData(int id, RedItemData*& data, bool isInit) {
     data = nullptr;
     const CashTypeConfig* row = StaticData::Instance().GetInfo<CashTypeConfig>(id);

@@ -31,6 +31,9 @@ class RedItemData {
     // row. False, and nothing made, for an id without a row. `data` is the stored record.
     static bool GetData(int id, RedItemData*& data, bool isInit);
     static bool Initdata(int id, RedItemData*& data, bool isInit) { return GetData(id, data, isInit); }
+    // isFirst: the first tier (ids 1..N) not yet withdrawn (isAlreadyGet false), else the first below 100;
+    // its id (isGetID) or its progress; 0 when no tier qualifies.
+    static float GetFirstUnGetProgress(bool isFirst, bool isGetID);
     // Stores the record into the map (adding it, or copying progress and state into the stored one), after
     // the unlock analytics (unless isInit) and a recomputed state.
     static void SaveData(RedItemData data, bool isInit);

@@ -23,6 +23,7 @@
 #include "xiake/bridge/WeChatContral.h"
 #include "xiake/features/DayFHPage.h"
 #include "xiake/features/FHPage.h"
+#include "xiake/features/FeatureUtil.h"
 #include "xiake/features/NewPeoPage.h"
 #include "xiake/features/PigMoneyData.h"
 #include "xiake/features/PigMoneyUI.h"
@@ -44,6 +45,7 @@
 #include "xiake/framework/core/TimeExtension.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
+#include "xiake/framework/ui/DialogPage.h"
 #include "xiake/framework/ui/GoldAnim.h"
 #include "xiake/framework/ui/UIGuidePanel.h"
 #include "xiake/framework/ui/UIManager.h"
@@ -54,6 +56,7 @@
 #include "xiake/rewards/TixianPanel.h"
 #include "xiake/rewards/UIRedPanel.h"
 #include "xiake/rewards/UpTiPage.h"
+#include "xiake/screens/AccountWatchers.h"
 #include "xiake/screens/SetPage.h"
 #include "xiake/screens/StopPage.h"
 
@@ -136,17 +139,19 @@ void PlayOldClick() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySound(s->clip_Sound_Click);
 }
 
-// Daily tasks (types up to 6) start again from 0; achievements are untouched.
-void ResetDailyTasks() {
-    for (TaskItemData& t : PlayUtil::Instance().play.taskItemDatas) {
-        if (int(t.taskType) > 6) continue;
-        t.nowNum = 0;
-        t.state = TaskItemData::TaskState::Unfinish;
-    }
-}
-
 float Round2(float v) {
     return float(std::nearbyint(double(v) * 100.0) / 100.0);
+}
+
+// The popup shown already opened (the online reward). Popups without that way of showing take the plain one.
+template <class Popup>
+void ShowOpened(Popup& popup, float num, const std::string& sign, NewHBPage::Callback callBack) {
+    if constexpr (requires {
+                      popup.ToZhiOpen(num, 0.f, sign, false, false, callBack, NewHBPage::Callback{}, true);
+                  })
+        popup.ToZhiOpen(num, 0, sign, false, false, std::move(callBack), {}, true);
+    else
+        popup.InitPage(num, 0, sign, false, false, std::move(callBack), {});
 }
 }  // namespace
 
@@ -155,6 +160,7 @@ MyMainPage::MyMainPage() {
     RegisterMethod("AutoHe", [this] { AutoHe(); });
     RegisterMethod("OnLineBack", [this] { OnLineBack(); });
     RegisterMethod("StartLogTime", [this] { StartLogTime(); });
+    RegisterMethod("BackJiaDeal", [this] { BackJiaDeal(); });
 }
 
 void MyMainPage::Awake() {
@@ -195,6 +201,7 @@ void MyMainPage::Show() {
     }
     AdControl::Instance().ToAndroidAwake();
     WeChatContral::Instance().Init();
+    AccountWatchers::Add(this);
     gd.Save();
 
     const int w = engine::Screen::width(), h = engine::Screen::height();
@@ -211,6 +218,9 @@ void MyMainPage::Show() {
 
     FightManager::Instance()->InitMap();
     InitMyData();
+    // The calendar-day handler writes the older top bar (level, hbBiTF): the refresh right after it writes
+    // the current values over them.
+    UpdateHBUI();
     UpdateUI();
     StartAutoHe();
     FightManager::Instance()->InitWithData();
@@ -350,7 +360,7 @@ void MyMainPage::InitMyData() {
         play.bonusMoney = Round2(engine::Random::Range(UIBonusPanel::randomMin, UIBonusPanel::randomMax));
         GameData::Instance().playerInfo.CommitTimes = 0;
         play.inDate = now;
-        ResetDailyTasks();
+        TaskItemData::ResetTimes();
         PlayUtil::SavePlayData();
 
         onLineTime = 0;
@@ -426,9 +436,7 @@ void MyMainPage::UpdateHBUI(const std::any&) {
     if (engine::Text* t = xianTF.Get())
         t->text = "≈" + Fixed2(double(int64_t(info.Hb / 100.f)) / 100.0) + "元";
 
-    const DateTime now = GameClock::GetGameTime();
-    const auto parts = TimeExtension::Split(now);
-    const std::string today = std::to_string(parts.month) + "_" + std::to_string(parts.day);
+    const std::string today = FeatureUtil::Today();
     if (info.fhTime != today) {
         info.fhTime = today;
         const int n = engine::Random::Range(1, 5);
@@ -521,7 +529,61 @@ void MyMainPage::NewBtOnClick() {
 
 void MyMainPage::JiaBtOnClick() {
     PlayClick();
-    engine::Log::Info("MyMainPage::JiaBtOnClick: 加速尚未接入");
+    if (!canAdd) {
+        if (DialogPage* dialog = UIManager::GetBase<DialogPage>()) dialog->ShowDialog(DialogType::AddTime);
+        return;
+    }
+    addTimes += 1;
+    const StaticData& sd = StaticData::Instance();
+    engine::Handle<MyMainPage> self(this);
+    engine::Image* bar = jiaPro.Get();
+    // The tween only times the boost when the scene has no bar.
+    auto fill = [this, bar](float from, float to, float seconds) {
+        if (bar) {
+            bar->SetFillAmount(from);
+            return engine::UITweens::DOFillAmount(bar, to, seconds);
+        }
+        return engine::Tweens::Float(from, to, seconds, [](float) {}).SetTarget(this);
+    };
+    jiaTween.Kill();
+    if (addTimes >= 11) {
+        canAdd = false;
+        jiaTime = sd.GlobalValue(Const::Global_UpSpeedTime, 1);
+        engine::Time::SetTimeScale(2);
+        jiaTween = fill(1, 0, jiaTime).SetEase(engine::Ease::Linear).OnComplete([self] {
+            MyMainPage* page = self.Get();
+            if (!page) return;
+            page->canAdd = true;
+            page->addTimes = 0;
+            engine::Time::SetTimeScale(1);
+        });
+        return;
+    }
+    jiaTime = std::trunc(sd.GlobalValue(Const::Global_UpSpeedTime, 0));
+    engine::Time::SetTimeScale(2);
+    jiaTween = fill(0, 0, jiaTime).OnComplete([] { engine::Time::SetTimeScale(1); });
+    const std::string lv = std::to_string(PlayUtil::Instance().play.FightLevel);
+    GameData::Instance().SaveMai("quicken_iconp", lv);
+    AdControl::Instance().UMStatistics("quicken_iconu", lv);
+}
+
+void MyMainPage::BackJiaDeal() {
+    jiaTime -= 1;
+    if (engine::Image* bar = jiaPro.Get())
+        bar->SetFillAmount(maxJiaTime > 0 ? jiaTime / float(maxJiaTime) : 0.f);  // no length: nothing to show
+    if (jiaTime <= 0) EndJiaCountdown();
+}
+
+void MyMainPage::CancelJiaBack() {
+    if (IsInvoking("BackJiaDeal")) EndJiaCountdown();
+}
+
+void MyMainPage::EndJiaCountdown() {
+    engine::Time::SetTimeScale(1);
+    if (engine::Image* bar = jiaPro.Get()) bar->SetFillAmount(0);
+    jiaTween.Kill();
+    canAdd = true;
+    CancelInvoke("BackJiaDeal");
 }
 
 void MyMainPage::OnLineBack() {
@@ -531,6 +593,8 @@ void MyMainPage::OnLineBack() {
     Play& play = PlayUtil::Instance().play;
     play.onLineTime += 1;
     play.onLineAllTimes += 1;
+    // An earned reward must survive a restart before it is claimed.
+    PlayUtil::SavePlayData();
     GameData::Instance().SaveMai("achieve_onlinep", "");
     AdControl::Instance().UMStatistics("achieve_onlineu", std::to_string(play.onLineAllTimes));
     CancelInvoke("OnLineBack");
@@ -544,7 +608,28 @@ void MyMainPage::OnLineBtOnClick() {
         ShowTip("当前无在线奖励可领取");
         return;
     }
-    engine::Log::Info("MyMainPage::OnLineBtOnClick: 在线奖励尚未接入");
+    const float prize = FeatureUtil::DrawPrize();
+    const std::string lv = std::to_string(PlayUtil::Instance().play.FightLevel);
+    GameData::Instance().SaveMai("online_iconp", lv);
+    AdControl::Instance().UMStatistics("online_iconu", lv);
+    engine::Handle<MyMainPage> self(this);
+    AdControl::Instance().ShowRwAd("zx_jl_video", [self, prize] {
+        NewHBPage* popup = UIManager::GetBase<NewHBPage>();
+        if (!popup || !self) return;
+        ShowOpened(*popup, prize, "onLine", [self] {
+            if (MyMainPage* page = self.Get()) page->OnLineClaim();
+        });
+    });
+}
+
+void MyMainPage::OnLineClaim() {
+    TaskItemData::AddNowNum(TaskItemData::TaskType::OnlineRed, 1);
+    Play& play = PlayUtil::Instance().play;
+    play.onLineTime -= 1;
+    PlayUtil::SavePlayData();
+    UpdataLevel();
+    AdControl::Instance().UMStatistics("online_get", std::to_string(play.onLineAllTimes - play.onLineTime));
+    if (play.onLineTime <= 0 && !IsInvoking("OnLineBack")) InvokeRepeating("OnLineBack", 0, 1);
 }
 
 void MyMainPage::DiUpBtOnClick() {
@@ -553,7 +638,29 @@ void MyMainPage::DiUpBtOnClick() {
         ShowTip("升级人物可获得升级奖励次数");
         return;
     }
-    engine::Log::Info("MyMainPage::DiUpBtOnClick: 升级奖励尚未接入");
+    engine::Handle<MyMainPage> self(this);
+    AdControl::Instance().ShowRwAd("sj_jl_video", [self] {
+        GameData::Instance().SaveMai("upgrade_iconp", "");
+        AdControl::Instance().UMStatistics("upgrade_iconu");
+        const float prize = FeatureUtil::DrawPrize();
+        NewHBPage* popup = UIManager::GetBase<NewHBPage>();
+        if (!popup || !self) return;
+        popup->InitPage(
+            prize, 0, "up", false, false,
+            [self] {
+                if (MyMainPage* page = self.Get()) page->UpClaim();
+            },
+            {}, 0);
+    });
+}
+
+void MyMainPage::UpClaim() {
+    Play& play = PlayUtil::Instance().play;
+    play.upTime -= 1;
+    play.addUpTimes += 1;
+    PlayUtil::SavePlayData();
+    UpdataLevel();
+    AdControl::Instance().UMStatistics("upgrade_get", std::to_string(play.addUpTimes));
 }
 
 void MyMainPage::FightBtOnClick() {

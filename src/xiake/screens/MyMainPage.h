@@ -74,8 +74,11 @@ class MyMainPage : public UIBase {
     RoleType curType = RoleType::Car;
 
     // --- speed-up ---
-    bool canAdd = true;  // the speed-up button may be used
-    int addTimes = 0;    // speed-up presses since the last long boost
+    engine::Handle<engine::Image> jiaPro;  // the speed-up bar (fill): empties over a long boost
+    float jiaTime = 0;                     // the running boost's length, seconds of game time
+    bool canAdd = true;                    // the speed-up button may be used (false during a long boost)
+    int addTimes = 0;                      // speed-up presses since the last long boost
+    int maxJiaTime = 0;                    // the countdown's full length; nothing gives it a value
 
     // --- fight launch ---
     engine::Handle<FightScript> fightBt;
@@ -128,7 +131,10 @@ class MyMainPage : public UIBase {
     void RedTask();
     void RedTurn();
     void RedUp();
-    // The calendar-day handler and its once-a-second online counter: present, called by nothing.
+    // The calendar-day handler (the player record's day values: dividend draw, sign-in flag, online seconds
+    // and rewards, turntable spins) and its once-a-second online tick (PlayerInfo.onLineTime). Show runs the
+    // handler on every showing before the refresh; its day part runs only when fhTime is not today, and it
+    // starts the tick unless it already runs.
     void UpdateHBUI(const std::any& ignored = {});
     void StartLogTime();
 
@@ -143,12 +149,21 @@ class MyMainPage : public UIBase {
     void TaskBtOnClick();
     void NewBtOnClick();
 
-    // Speed-up, online and upgrade rewards. OnLineBack counts a second toward the next online reward; the
-    // three buttons only log or toast until their rewards exist.
+    // Speed-up: presses 1 to 10 double the time scale for the first "UpSpeedTime" value (a new press starts
+    // the boost again); the 11th starts the long boost (the second value), during which presses only show
+    // the AddTime dialog; after it the count starts again.
     void JiaBtOnClick();
+    // The online counter ("OnLineBack", every second of game time): after lineTimes seconds one online
+    // reward waits (saved at once) and the counter stops until it is claimed.
     void OnLineBack();
+    // Online reward: a video, then the popup shown opened ("onLine"); the claim takes one waiting reward.
     void OnLineBtOnClick();
+    // Upgrade reward: a video, then the popup ("up"); the claim takes one waiting upgrade reward.
     void DiUpBtOnClick();
+    // The countdown variant of the speed-up that nothing starts ("BackJiaDeal"), and its early end (battle
+    // end), which acts only while the countdown runs.
+    void BackJiaDeal();
+    void CancelJiaBack();
 
     // Fight launch and guide hints.
     void FightBtOnClick();
@@ -193,6 +208,9 @@ class MyMainPage : public UIBase {
 
   private:
     void ToastFaded();
+    void OnLineClaim();
+    void UpClaim();
+    void EndJiaCountdown();
     bool SquadNeedsFighters() const;
     void SlidePanels(float leftX, float rightX, float seconds);
     engine::Tween jiaTween;

@@ -1,8 +1,46 @@
 #include "xiake/screens/SetPage.h"
 
-#include "engine/Log.h"
+#include <string>
+
+#include "xiake/bridge/AdControl.h"
+#include "xiake/bridge/AndroidHelper.h"
+#include "xiake/framework/audio/AudioManager.h"
+#include "xiake/framework/core/Const.h"
+#include "xiake/framework/core/EventSystem.h"
+#include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/data/PlayUtil.h"
+#include "xiake/rewards/RedProgress.h"
+#include "xiake/rewards/UIRedItem.h"
+
+void SetPage::Awake() {
+    if (engine::Button* b = btn_Cancel.Get()) {
+        engine::Handle<SetPage> self(this);
+        b->onClick.AddListener(this, [self] {
+            if (SetPage* p = self.Get()) p->OnClickCancel();
+        });
+    }
+    EventSystem::Register(Const::RedReflashEventForSet, EventHandler(this, &SetPage::UpDataRedUI));
+}
 
 void SetPage::Show() {
-    engine::Log::Info("SetPage shown");
     UIBase::Show();
+    if (engine::Text* t = levelTF.Get()) t->text = "Lv." + std::to_string(PlayUtil::Instance().play.Level);
+    InitItem();
+}
+
+void SetPage::UpDataRedUI(const std::any&) {
+    InitItem();
+}
+
+void SetPage::InitItem() {
+    if (UIRedItem* row = item.Get()) row->Init(int(RedProgress::GetFirstUnGetProgress(true, true)));
+}
+
+void SetPage::OnClickCancel() {
+    const GameManager& gm = GameManager::Instance();
+    if (AndroidHelper::IsDue(gm.setStart, gm.setLi, PlayUtil::Instance().play.FightLevel))
+        AdControl::Instance().ShowIntAd(
+            "sz_int", [] {}, [] {});
+    Hide();
+    AudioManager::Instance().Play(Const::Sound_click);
 }

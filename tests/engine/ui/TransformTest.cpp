@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -39,7 +41,35 @@ TEST_F(TransformTest, WorldValuesComposeThroughParentsAndInvert) {
     b->transform().SetPosition({10, 20, 1});
     ExpectNear(b->transform().localPosition(), {10, 0, 1});
     b->transform().SetEulerAngles({0, 0, 45});
-    ExpectNear(b->transform().localEulerAngles(), {0, 0, -45});
+    ExpectNear(b->transform().localEulerAngles(), {0, 0, 315});  // -45, wrapped
+}
+
+// Angles are kept as set (the drawing uses them) but read back within one turn, as the platform gives them.
+TEST_F(TransformTest, EulerAnglesReadBackWrappedIntoOneTurn) {
+    struct Case {
+        float set, read;
+    } cases[] = {{1935, 135},  {-45, 315}, {360, 0},         {720, 0},    {-720, 0},
+                 {0.5f, 0.5f}, {-0.f, 0},  {359.5f, 359.5f}, {-1e-6f, 0}, {3600 + 90, 90}};
+    GameObject* wheel = GameObject::Create("wheel");
+    for (const Case& c : cases) {
+        wheel->transform().SetLocalEulerAngles({c.set, -c.set, c.set});
+        const Vector3 e = wheel->transform().localEulerAngles();
+        EXPECT_FLOAT_EQ(e.x, c.read) << c.set;
+        EXPECT_FLOAT_EQ(e.z, c.read) << c.set;
+        EXPECT_GE(e.y, 0) << c.set;
+        EXPECT_LT(e.y, 360) << c.set;
+        EXPECT_FALSE(std::signbit(e.z)) << c.set;
+    }
+
+    wheel->transform().SetLocalEulerAngles({0, 0, 1935});
+    GameObject* same = GameObject::Create("same");
+    same->transform().SetLocalEulerAngles({0, 0, 135});
+    const Vector3 p{10, 0, 0};
+    ExpectNear(wheel->transform().TransformPoint(p), same->transform().TransformPoint(p));
+
+    GameObject* child = GameObject::Create("child", wheel);
+    child->transform().SetLocalEulerAngles({0, 0, 300});
+    ExpectNear(child->transform().eulerAngles(), {0, 0, 75});  // 135 + 300 within one turn
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValuesAsAsked) {

@@ -59,6 +59,7 @@ TEST_F(MergeBoardTest, MergeRaisesTheTargetEmptiesTheSourceJoinsTheSquadAndSaves
 
     // The squad (two for level 1) is complete after the second merge: the third adds nobody.
     Drag(2, 3);
+    ClaimOffer();  // level 3 is new: its free recruits
     EXPECT_EQ(play().nowPlaters.size(), 2u);
     EXPECT_FALSE(page->fightBt->canAdd);
     SetBoard({1, 1});
@@ -239,7 +240,10 @@ TEST_F(MergeBoardTest, NewMaximumWithAnUnlockOfferQueuesItsFightersAtTheBarFirst
     const int stock = Board().curHas;
     SetBoard({2, 2});
     Drag(1, 2);
+    EXPECT_EQ(Board().curHas, stock) << "paid by the offer's buttons";
+    ClaimOffer();
     EXPECT_EQ(Board().curHas, stock + 3);
+    EXPECT_EQ(SavedPlay().solDic.at(RoleType::Car).curHas, stock + 3) << "the claim is saved at once";
     EXPECT_EQ(Board().curArm, Row(1, 50)) << "the bar takes the first queued fighter";
     ASSERT_EQ(Board().rewardArms.size(), 2u);
     EXPECT_EQ(Board().rewardArms[0], Row(1, 50));
@@ -297,6 +301,7 @@ TEST_F(MergeBoardTest, AutoMergeIsFreeOnceThenNeedsTheVideoAndMergesOnePairPerSe
     EXPECT_EQ(page->autoTF->text, "01:59");
     StepSeconds(1);
     EXPECT_EQ(Levels(), (V{3, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+    ClaimOffer();  // the new level 3's offer holds the merging while it is open
 
     // A merge-lock popup pauses the merging, not the countdown.
     SetBoard({1, 1});

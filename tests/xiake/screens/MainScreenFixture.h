@@ -16,6 +16,7 @@
 #include "scene/SceneBuilder.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/board/BuySoldierScript.h"
+#include "xiake/board/GetPeoPage.h"
 #include "xiake/board/OneRole.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/core/GameManager.h"
@@ -132,6 +133,8 @@ class MainScreenFixture : public data_test::DataFixture {
         Step(engine::UIInput::Get().framesToDrain());
     }
     void Confirm() { Tap(UIManager::GetBase<DialogPage>()->btn_OK->gameObject()); }
+    // Takes the free recruits of the open unlock (or turntable) offer.
+    void ClaimOffer() { Tap(UIManager::GetBase<GetPeoPage>()->freeBt->gameObject()); }
     void Cancel() { Tap(UIManager::GetBase<DialogPage>()->btn_Cancel->gameObject()); }
     // The host's answer to a rewarded video: completed.
     void CompleteVideo() {

@@ -2,15 +2,19 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "xiake/features/FeatureUtil.h"
 #include "xiake/features/PigMoneyData.h"
 #include "xiake/features/PigMoneyUI.h"
 #include "xiake/features/SignPanel.h"
+#include "xiake/features/TaskItemData.h"
+#include "xiake/features/TurnUtil.h"
 #include "xiake/features/TurntablePanel.h"
 #include "xiake/features/UIBonusPanel.h"
 #include "xiake/features/UIMoneyGodPanel.h"
@@ -120,22 +124,28 @@ TEST_F(MyMainPageTest, ShowingTwiceWithinADayRunsTheDayChangeOnce) {
 
 TEST_F(MyMainPageTest, RedDotsFollowTheFeaturePagesAnswersOnEvent306) {
     StartGame();
+    TaskItemData::SeedIfEmpty();
+    auto flag = [](bool& answer) { return [&answer](bool on) { answer = on; }; };
     struct Dot {
-        bool* answer;
-        const char* path;  // under mainPage/mainGame
+        std::function<void(bool)> set;  // makes the page answer `on`
+        const char* path;               // under mainPage/mainGame
     } dots[] = {
-        {&UIManager::GetBase<UITaskPanel>()->red, "leftBox/taskBox/red"},
-        {&UIManager::GetBase<SignPanel>()->red, "leftBox/signBox/red"},
-        {&UIManager::GetBase<TurntablePanel>()->red, "leftBox/turnBt/red"},
-        {&UIManager::GetBase<UIMoneyGodPanel>()->red, "rightBox/yinBox/red"},
-        {&UIManager::GetBase<PigMoneyUI>()->red, "rightBox/cqzBox/red"},
-        {&UIManager::GetBase<UIRedPanel>()->red, "topBox/tiBt/red"},
-        {&UIManager::GetBase<UIBonusPanel>()->red, "topBox/linBt/red"},
+        {[](bool on) {
+             play().taskItemDatas[0].state =
+                 on ? TaskItemData::TaskState::Get : TaskItemData::TaskState::Unfinish;
+         },
+         "leftBox/taskBox/red"},
+        {[](bool on) { info().signTime = on ? "" : FeatureUtil::Today(); }, "leftBox/signBox/red"},
+        {[](bool on) { TurnUtil::Instance().turn.TurntableNum = on ? 3 : 0; }, "leftBox/turnBt/red"},
+        {flag(UIManager::GetBase<UIMoneyGodPanel>()->red), "rightBox/yinBox/red"},
+        {flag(UIManager::GetBase<PigMoneyUI>()->red), "rightBox/cqzBox/red"},
+        {[](bool on) { play().redItemDatas.at(1).nowProgerss = on ? 100.f : 0.f; }, "topBox/tiBt/red"},
+        {flag(UIManager::GetBase<UIBonusPanel>()->red), "topBox/linBt/red"},
     };
     engine::GameObject* mainGame = page->mainGame.Get();
     for (const Dot& on : dots) {
         SCOPED_TRACE(on.path);
-        for (const Dot& d : dots) *d.answer = &d == &on;
+        for (const Dot& d : dots) d.set(&d == &on);
         EventSystem::Broadcast(Const::MainEvent);
         for (const Dot& d : dots) {
             engine::GameObject* red = mainGame->FindChild(d.path);
@@ -143,7 +153,7 @@ TEST_F(MyMainPageTest, RedDotsFollowTheFeaturePagesAnswersOnEvent306) {
             EXPECT_EQ(red->activeSelf(), &d == &on) << d.path;
         }
     }
-    for (const Dot& d : dots) *d.answer = false;
+    for (const Dot& d : dots) d.set(false);
     EventSystem::Broadcast(Const::MainEvent);
     EXPECT_FALSE(mainGame->FindChild("leftBox/taskBox/red")->activeSelf());
 }

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "xiake/bridge/AdControl.h"
+#include "xiake/bridge/WeChatContral.h"
 #include "xiake/features/BonusItemData.h"
 #include "xiake/features/LimitCtro.h"
 #include "xiake/features/TaskItemData.h"
@@ -17,6 +18,7 @@
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/rewards/RedItemData.h"
+#include "xiake/screens/MyMainPage.h"
 
 namespace {
 // General number form, at most 7 significant digits (35.5, 100, 12.25).
@@ -87,13 +89,12 @@ void PlayUtil::ToLevel() {
     if (play.Level < m) {
         play.upTime += 1;
         play.Level = m;
-        // Not yet: the level report to the reward server (WeChatContral::PushLevel) comes with the account
-        // bridge.
+        WeChatContral::Instance().PushLevel();
         play.levPro = engine::Random::Range(0.f, 1.f);
         TaskItemData::AddNowNum(TaskItemData::TaskType::AchievementSoldier, 1);
         GameData::Instance().SaveMai("achieve_upgradep", std::to_string(play.upTime));
         AdControl::Instance().UMStatistics("achieve_upgradeu", std::to_string(play.upTime));
-        // Not yet: the main screen's level texts (MyMainPage::UpdataLevel) come with the main screen.
+        if (MyMainPage* page = GameManager::Instance().mainPage.Get()) page->UpdataLevel();
     }
     SavePlayData();
 }

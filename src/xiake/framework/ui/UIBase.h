@@ -3,8 +3,9 @@
 // and is then only activated and deactivated, keeping its state between showings.
 //
 // Show and Hide also apply three rules by the page's scene-object name:
-//   merge-lock popups   while one is shown outside a battle, the main screen's board does not merge by itself
-//                       (MyMainPage::canHe false on Show, true on Hide; nothing during a battle);
+//   merge-lock popups   while any is shown, the main screen's board does not merge by itself: each Show and
+//                       Hide outside a battle sets MyMainPage::canHe to "no such popup is open" (nothing is
+//                       written during a battle; the open popups are counted all the same);
 //   pop-in pages        scale from 0 to 1 in 0.5 s when shown;
 //   the window count    every page except "mainPage", "startPage" and "UIGuidePanel" raises
 //                       GameManager::winShowTime on Show and lowers it on Hide, whether or not it was open;

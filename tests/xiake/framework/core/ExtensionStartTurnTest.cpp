@@ -23,11 +23,12 @@ TEST_F(ExtensionStartTurnTest, RangeSpinTurnsFiveTimesOntoTheSlotWithTheDefaultE
     const int sector = Extension::StartTurn(&wheel->transform(), 0, 2, true, 3, [&] { ++done; });
     EXPECT_EQ(sector, 3);
     StepSeconds(1);
-    // Half the time with the default ease (out-quad) is three quarters of the way, beyond 360.
-    EXPECT_NEAR(Angle(), 1935 * 0.75f, 30);
+    // Half the time with the default ease (out-quad) is three quarters of the way: 1451 degrees, read back
+    // within one turn.
+    EXPECT_NEAR(Angle(), 1935 * 0.75f - 1440, 30);
     EXPECT_EQ(done, 0);
     StepSeconds(1.02);
-    EXPECT_FLOAT_EQ(Angle(), 1935);
+    EXPECT_FLOAT_EQ(Angle(), 135) << "1935 degrees";
     EXPECT_EQ(done, 1);
     StepSeconds(1);
     EXPECT_EQ(done, 1);
@@ -39,11 +40,36 @@ TEST_F(ExtensionStartTurnTest, FreeSpinDrawsAWholeAngleAndReturnsItsSixtyDegreeS
         wheel->transform().SetLocalEulerAngles({0, 0, 0});
         const int sector = Extension::StartTurn(&wheel->transform(), 100, 0.5f, false, 7, {});
         StepSeconds(0.6);
-        const float angle = Angle() - 1800;
+        const float angle = Angle();  // the drawn angle + 1800, read back within one turn
         EXPECT_GE(angle, 0) << seed;
         EXPECT_LT(angle, 360) << seed;
         EXPECT_FLOAT_EQ(angle, std::round(angle)) << seed;
         EXPECT_EQ(sector, int(angle) / 60) << seed;
+    }
+}
+
+// The wheel keeps its last angle; each spin turns from there to its slot plus five turns, so every spin of a
+// session turns more than four full times forward and stops on its slot.
+TEST_F(ExtensionStartTurnTest, SpinsInARowFromATurnedWheelEachTurnFullyOntoTheirSlots) {
+    float last = Angle();
+    for (int slot : {3, 0, 7, 7, 1}) {
+        SCOPED_TRACE(slot);
+        int done = 0;
+        float travelled = 0, backwards = 0;
+        Extension::StartTurn(&wheel->transform(), 0, 2, true, slot, [&] { ++done; });
+        while (done == 0 && travelled < 4000) {
+            Step();
+            float step = Angle() - last;
+            if (step < -180) step += 360;  // passed 0 going forward
+            if (step < 0) backwards += step;
+            travelled += step;
+            last = Angle();
+        }
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(Angle(), float(slot * 45));
+        EXPECT_GT(travelled, 1440) << "at least four full turns";
+        EXPECT_LE(travelled, 1800 + 360);
+        EXPECT_EQ(backwards, 0);
     }
 }
 

@@ -31,6 +31,11 @@ class EffectsTest : public WidgetFixture {
     static float AngleZ(const engine::Component* c) {
         return c->gameObject()->transform().localEulerAngles().z;
     }
+    // Angles read back within one turn, as -180..180: a swing below 0 reads as negative.
+    static float SignedAngleZ(const engine::Component* c) {
+        const float z = AngleZ(c);
+        return z > 180 ? z - 360 : z;
+    }
     // Steps frame by frame for `seconds` of game time and returns the largest (or smallest) value seen.
     float Extreme(const std::function<float()>& value, double seconds, bool largest) {
         const double end = engine::Time::time() + seconds;
@@ -112,11 +117,11 @@ TEST_F(EffectsTest, XuanZhuanTurnsAFull360OnEveryTurnOnGameTime) {
 TEST_F(EffectsTest, YaoBaiSwingsBetweenPlusAndMinusTenTheShortWay) {
     auto* fx = Effect<YaoBaiScript>();
     Wake();
-    const auto angle = [&] { return AngleZ(fx); };
+    const auto angle = [&] { return SignedAngleZ(fx); };
     EXPECT_NEAR(Extreme(angle, 1.0, true), 10, 1e-4f);
     StepSeconds(0.5);
-    EXPECT_GT(AngleZ(fx), -10);
-    EXPECT_LT(AngleZ(fx), 10) << "through 0, not round the back";
+    EXPECT_GT(SignedAngleZ(fx), -10);
+    EXPECT_LT(SignedAngleZ(fx), 10) << "through 0, not round the back";
     EXPECT_NEAR(Extreme(angle, 0.55, false), -10, 1e-4f);
     EXPECT_NEAR(Extreme(angle, 1.05, true), 10, 1e-4f);
     EXPECT_NEAR(Extreme(angle, 1.05, false), -10, 1e-4f);

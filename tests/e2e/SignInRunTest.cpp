@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "FeatureRuns.h"
+
+namespace {
+
+using engine::Json;
+
+// Eight launches on days spread over two weeks: each opens the sign-in page and signs after the video. The
+// seventh signing fills the cycle; the eighth, on a later day, is day 1 of a new one.
+TEST(SignInRun, SignsDayByDayOverEightDaysOfTheGameClockAndTheEighthRestartsTheWeek) {
+    const auto dir = e2e::TempDir("signin");
+    const char* days[] = {"2024-06-01", "2024-06-02", "2024-06-04", "2024-06-05",
+                          "2024-06-08", "2024-06-11", "2024-06-13", "2024-06-15"};
+    const float redXi[] = {1, 1.2f, 1.5f, 1.8f, 2, 2.5f, 3, 1};
+    const std::string before = (dir / "before.json").string();
+    const std::string script =
+        "wait 2\n"
+        "dump " +
+        before +
+        "\n"
+        "tap signBt\nwait 1\ntap getBt\nwait 1.5\n"
+        "tap getBt\nwait 1.5\n";  // signed today: no second video
+    std::vector<int> list;
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(days[i]);
+        const e2e::Run r = e2e::Launch(dir, script, std::string(days[i]) + " 09:00:00");
+        ASSERT_EQ(r.status, 0) << r.stderrText;
+        const Json& saved = r.dump["records"]["PlayConfig.dat"];
+        const Json start = Json::parse(std::ifstream(before), nullptr, false);
+        EXPECT_FALSE(start["memory"]["PlayConfig.dat"]["daySign"].get<bool>()) << "the day's reset ran";
+
+        const int day = i < 7 ? i + 1 : 1;
+        if (i < 7)
+            list.push_back(day);
+        else
+            list = {1};
+        EXPECT_EQ(saved["signList"].get<std::vector<int>>(), list);
+        EXPECT_EQ(saved["signDay"].get<int>(), day + 1);
+        const std::string md = std::to_string(std::stoi(std::string(days[i]).substr(5, 2))) + "_" +
+                               std::to_string(std::stoi(std::string(days[i]).substr(8, 2)));
+        EXPECT_EQ(saved["signTime"].get<std::string>(), md);
+        EXPECT_TRUE(saved["daySign"].get<bool>());
+
+        EXPECT_EQ(e2e::CallsWith(r.dump, "showRwAd", "qd_video"), 1u);
+        const auto popups = e2e::LogLines(r.dump, "sign=sign");
+        ASSERT_EQ(popups.size(), 1u);
+        // A new player's first tier pays 20 to 30 percent, times the day's multiple.
+        EXPECT_GE(e2e::PopupNum(popups[0]), 20 * redXi[i] - 1e-3f) << popups[0];
+        EXPECT_LE(e2e::PopupNum(popups[0]), 30 * redXi[i] + 1e-3f) << popups[0];
+        EXPECT_EQ(e2e::Count(e2e::EventsOf(r.dump), "signin " + std::to_string(day)), 1u);
+        EXPECT_EQ(e2e::Shown(r.dump, "SignPanel/bg/signs/sign" + std::to_string(day) + "/selImg/Text"),
+                  "已签到");
+    }
+}
+
+}  // namespace

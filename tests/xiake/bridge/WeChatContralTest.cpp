@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/SaveStore.h"
+#include "xiake/bridge/WeChatContral.h"
+#include "xiake/bridge/WeChat_AndroidHelps.h"
+#include "xiake/bridge/Wechat.h"
+#include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/data/DataTestSupport.h"
+#include "xiake/framework/data/GameData.h"
+#include "xiake/framework/data/PlayUtil.h"
+#include "xiake/framework/data/SaveData.h"
+
+namespace {
+
+// A 1x1 PNG (its header is what the picture reader checks). Its length is the literal's, NULs included.
+constexpr char kPngBytes[] =
+    "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89\0\0\0\rIDATx\xda"
+    "c\xf8"
+    "\x0f"
+    "\0\x01\x01\x01\0\x18\xdd\x8d\xb0\0\0\0\0IEND\xae\x42\x60\x82";
+const std::string kPng(kPngBytes, sizeof kPngBytes - 1);
+
+class WeChatContralTest : public data_test::DataFixture {
+  protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        SaveData::Instance().InitInfo();
+        WeChat_AndroidHelps::AutoInit();
+        Step();
+        host_->ClearCalls();
+        engine::Log::Clear();
+    }
+    // The host answers the account receiver; delivered at the next frame.
+    void Answer(const std::string& method, const std::string& text = "1") {
+        host_->Answer("WeChat_AndroidHelps", method, text);
+        Step();
+    }
+    void TearDown() override {
+        engine::Http::SetOffline(false);
+        DataFixture::TearDown();
+    }
+    static WeChatContral& wc() { return WeChatContral::Instance(); }
+    static Play& play() { return PlayUtil::Instance().play; }
+    static RedItemData& Tier(int id) { return play().redItemDatas.at(id); }
+};
+
+// Requests answered by the shared pair, in every order of complete and failure answers: each callback runs
+// once, for its own request, also when a request without callbacks stands between them.
+TEST_F(WeChatContralTest, EachAnswerRunsTheCallbacksOfTheOldestRequestStillWaiting) {
+    struct Case {
+        const char* pushAnswer;
+        const char* withdrawAnswer;
+        bool withdrawOk;
+    } cases[] = {
+        {"OnCompleteCallback", "OnCompleteCallback", true},
+        {"OnCompleteCallback", "OnFaildCallback", false},
+        {"OnFaildCallback", "OnCompleteCallback", true},
+        {"OnFaildCallback", "OnFaildCallback", false},
+    };
+    wc().mWexinIsLogin.Set(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pushAnswer) + " then " + c.withdrawAnswer);
+        int pushed = 0, pushFailed = 0;
+        std::vector<bool> results;
+        wc().PushHbSpeed([&] { ++pushed; }, [&] { ++pushFailed; });
+        Wechat::Instance().WithdrawHistory();  // no callbacks: still answered once
+        wc().Withdraw("1", [&](bool ok) { results.push_back(ok); });
+        EXPECT_EQ(WeChat_AndroidHelps::Queue(WeChat_AndroidHelps::Pair::Shared).size(), 3u);
+
+        Answer(c.pushAnswer);
+        EXPECT_TRUE(results.empty()) << "the report's answer does not settle the withdrawal";
+        Answer("OnCompleteCallback", R"({"data":[]})");
+        EXPECT_TRUE(results.empty());
+        Answer(c.withdrawAnswer);
+        EXPECT_EQ(results, std::vector<bool>{c.withdrawOk});
+        EXPECT_EQ(pushed + pushFailed, 1);
+        EXPECT_EQ(pushed, std::string(c.pushAnswer) == "OnCompleteCallback" ? 1 : 0);
+
+        // An answer nobody waits for only logs.
+        Answer("OnCompleteCallback");
+        EXPECT_EQ(results.size(), 1u);
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "账号回调没有等待中的请求"));
+        engine::Log::Clear();
+    }
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 4u);
+    EXPECT_TRUE(WeChat_AndroidHelps::Queue(WeChat_AndroidHelps::Pair::Shared).empty());
+}
+
+TEST_F(WeChatContralTest, ThePairsQueueApartSoALoginAnswerNeverSettlesASharedRequest) {
+    std::vector<std::string> order;
+    wc().NiMing([&](const std::string& t) { order.push_back("anonymous " + t); });
+    wc().Login([&](bool ok) { order.push_back(ok ? "login ok" : "login failed"); });
+    wc().InitFuWuData();
+    Answer("OnLoginFaildCallback", "-2");
+    Answer("OnCompleteCallback", "7");
+    EXPECT_EQ(order, (std::vector<std::string>{"login failed", "anonymous 7"}));
+    EXPECT_EQ(host_->CountCalls("GetMessAge"), 0u) << "the history is still waiting";
+    Answer("OnCompleteCallback", R"({"data":[]})");
+    EXPECT_EQ(host_->CountCalls("GetMessAge"), 1u);
+    EXPECT_TRUE(engine::Log::Contains("登陆失败..."));
+}
+
+TEST_F(WeChatContralTest, LoginFillsTheUserAndSavesTheRecordAtOnce) {
+    bool result = false;
+    wc().Login([&](bool ok) { result = ok; });
+    ASSERT_EQ(host_->CountCalls("wxLogin"), 1u);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "提交申请"));
+    Answer("OnLoginCompleteCallback", "少侠#http://127.0.0.1:1/a.png#10086");
+    EXPECT_TRUE(result);
+    EXPECT_EQ(wc().UserName.Value(), "少侠");
+    EXPECT_EQ(wc().UserUrl.Value(), "http://127.0.0.1:1/a.png");
+    EXPECT_EQ(wc().UseId.Value(), "10086");
+    EXPECT_EQ(wc().User_ConverCoin.Value(), 10086);
+    EXPECT_TRUE(wc().mWexinIsLogin.Value());
+    EXPECT_TRUE(engine::Log::Contains("安卓回调:少侠#"));
+    EXPECT_TRUE(engine::Log::Contains("微信登陆成功..."));
+    Step();
+    const auto saved = engine::SaveStore::Peek(WeChatContral::kUserRecord);
+    ASSERT_TRUE(saved) << "saved before any avatar arrives";
+    EXPECT_EQ((*saved)["name"], "少侠");
+    EXPECT_EQ((*saved)["useId"], "10086");
+    EXPECT_TRUE((*saved)["UrlSprite"].is_null());
+
+    // Missing parts read as empty; an id that is no number gives the coin figure 0.
+    wc().Login({});
+    Answer("OnLoginCompleteCallback", "name only");
+    EXPECT_EQ(wc().UserName.Value(), "name only");
+    EXPECT_EQ(wc().UserUrl.Value(), "");
+    EXPECT_EQ(wc().UseId.Value(), "");
+    wc().Login({});
+    Answer("OnLoginCompleteCallback", "a#b#x7");
+    EXPECT_EQ(wc().User_ConverCoin.Value(), 0);
+
+    wc().Login([&](bool ok) { result = ok; });
+    Answer("OnLoginFaildCallback", "-1");
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(wc().mWexinIsLogin.Value());
+}
+
+TEST_F(WeChatContralTest, AWithdrawalWhileLoggedOutLogsInFirst) {
+    // A failed login reports false and sends no withdrawal.
+    std::vector<bool> results;
+    wc().Withdraw("2", [&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(host_->CountCalls("wxLogin"), 1u);
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 0u);
+    Answer("OnLoginFaildCallback", "-2");
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 0u);
+
+    // A successful one goes on with the withdrawal of the same amount.
+    wc().Withdraw("2", [&](bool ok) { results.push_back(ok); });
+    Answer("OnLoginCompleteCallback", "n#u#1");
+    EXPECT_TRUE(engine::Log::Contains("微信登录成功  冲掉了回调代码"));
+    ASSERT_EQ(TextArgs("wxTixian"), (std::vector<std::vector<std::string>>{{"2"}}));
+    Answer("OnCompleteCallback", "1");
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(engine::Log::Contains("初步登陆..."));
+
+    // Logged in now: straight to the withdrawal; a refusal with 401 is logged.
+    wc().Withdraw("3", [&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(host_->CountCalls("wxLogin"), 2u);
+    Answer("OnFaildCallback", "401");
+    EXPECT_EQ(results.back(), false);
+    EXPECT_TRUE(engine::Log::Contains("提现回调:出现提示"));
+}
+
+TEST_F(WeChatContralTest, ReportsSendTheProgressTextsTheCoinsAndTheLevel) {
+    // Only tiers of the first kind have progress: one argument.
+    Tier(1).nowProgerss = 35.5f;
+    wc().PushHbSpeed();
+    ASSERT_EQ(TextArgs("hbCoin").size(), 1u);
+    EXPECT_EQ(TextArgs("hbCoin")[0], std::vector<std::string>{R"({"array":[{"key":"1","value":"35.5"}]})"});
+    Answer("OnCompleteCallback", "ok");
+    EXPECT_TRUE(engine::Log::Contains("微信_提交兑换币回调:ok"));
+
+    // A tier reported in the second text (isTrue 0) adds it.
+    ASSERT_FALSE(Tier(5).isTrue);
+    Tier(5).nowProgerss = 12;
+    wc().PushHbSpeed();
+    EXPECT_EQ(TextArgs("hbCoin")[1].size(), 2u);
+    EXPECT_EQ(TextArgs("hbCoin")[1][1], R"({"array":[{"key":"5","value":"12"}]})");
+
+    bool pushed = false;
+    wc().PushCoins(3000, 10000, [&](bool ok) { pushed = ok; });
+    EXPECT_EQ(host_->CallsOf("hbCoin").back().args, (host::Args{int32_t(3000), int32_t(10000)}));
+    Answer("OnCompleteCallback");  // the second report
+    Answer("OnCompleteCallback", "4500");
+    EXPECT_TRUE(pushed);
+    EXPECT_EQ(wc().User_ConverCoin.Value(), 4500);
+
+    play().Level = 7;
+    wc().PushLevel();
+    EXPECT_EQ(host_->CallsOf("hbCoin").back().args, (host::Args{int32_t(7)}));
+    Answer("OnFaildCallback", "x");
+    EXPECT_TRUE(engine::Log::Contains("微信_提交关卡:失败"));
+}
+
+TEST_F(WeChatContralTest, TheDesktopEditorCallsNoHostAndQueuesNothing) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::WindowsEditor);
+    wc().NiMing([](const std::string&) {});
+    wc().PushLevel();
+    EXPECT_TRUE(host_->calls().empty());
+    EXPECT_TRUE(WeChat_AndroidHelps::Queue(WeChat_AndroidHelps::Pair::Shared).empty());
+    EXPECT_EQ(engine::Log::Count("提交申请"), 2u);
+}
+
+TEST_F(WeChatContralTest, TheHistoryMarksWithdrawnKeysAndAFailedHistoryAsksNothingMore) {
+    wc().InitFuWuData();
+    Answer("OnCompleteCallback",
+           R"({"data":[{"count":1,"waKey":"2"},{"count":0,"waKey":"3"},{"count":1,"waKey":601}]})");
+    EXPECT_EQ(GameManager::Instance().tiXianArr, (std::vector<std::string>{"2", "601"}));
+    EXPECT_EQ(host_->CountCalls("GetMessAge"), 1u);
+    Answer("OnFaildCallPlayInfo", "-1");
+    EXPECT_TRUE(engine::Log::Contains("微信  获取信息失败"));
+
+    host_->ClearCalls();
+    wc().InitFuWuData();
+    Answer("OnFaildCallback", "-1");
+    EXPECT_EQ(host_->CountCalls("GetMessAge"), 0u);
+}
+
+TEST_F(WeChatContralTest, TheRestoreSetsTiersAndGuideFlagsAndSavesOnlyWhatChanged) {
+    GameData::Instance().playerInfo.guiBList = {true, false, false};
+    GameManager::Instance().tiXianArr = {"1"};
+    engine::SaveStore::Delete(PlayUtil::kRecordId);
+    WeChatContral::Restore(
+        R"({"hongbaoSpeed":[{"waKey":"1","hongbaoSpeed":100},{"waKey":"2","hongbaoSpeed":0},)"
+        R"({"waKey":3,"hongbaoSpeed":"40.5"}],"numericCalculate":{"gameData":)"
+        R"("{\"array\":[{\"key\":\"6\",\"value\":\"12\"},{\"key\":\"99\",\"value\":\"5\"}]}"}})");
+    EXPECT_EQ(Tier(1).state, RedItemData::RedState::AlreadyGet);
+    EXPECT_FLOAT_EQ(Tier(1).nowProgerss, 100);
+    EXPECT_TRUE(Tier(1).isAlreadyGet);
+    EXPECT_EQ(GameData::Instance().playerInfo.guiBList, (std::vector<bool>{true, true, true}));
+    EXPECT_FLOAT_EQ(Tier(2).nowProgerss, 0) << "an amount of 0 changes nothing";
+    EXPECT_FLOAT_EQ(Tier(3).nowProgerss, 40.5f);
+    EXPECT_EQ(Tier(3).state, RedItemData::RedState::Unlock);
+    EXPECT_FLOAT_EQ(Tier(6).nowProgerss, 12);
+    EXPECT_TRUE(engine::Log::Contains("微信++++++  进入假数据"));
+    EXPECT_TRUE(engine::Log::Contains("微信++++++  修改假数据5"));
+    EXPECT_TRUE(engine::Log::Contains("修改失败，没找到数据"));
+    EXPECT_TRUE(engine::Log::Contains("微信  获取信息成功"));
+    Step();
+    ASSERT_TRUE(engine::SaveStore::Peek(PlayUtil::kRecordId)) << "the changed tiers are saved";
+    EXPECT_EQ((*engine::SaveStore::Peek(PlayUtil::kRecordId))["redItemDatas"]["6"]["nowProgerss"], 12);
+
+    // Nothing changes: nothing is written; an answer that is no JSON changes nothing either.
+    engine::SaveStore::Delete(PlayUtil::kRecordId);
+    WeChatContral::Restore(R"({"hongbaoSpeed":[{"waKey":"3","hongbaoSpeed":40.5}]})");
+    WeChatContral::Restore("<html>");
+    Step();
+    EXPECT_FALSE(engine::SaveStore::Exists(PlayUtil::kRecordId));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "不是JSON"));
+}
+
+TEST_F(WeChatContralTest, InitLoadsTheSavedUserAndAPictureThatIsNoPictureIsIgnored) {
+    std::string why;
+    WeChatContral::UserData saved{"老侠", engine::Picture::FromBytes(kPng, why), "42"};
+    ASSERT_TRUE(saved.UrlSprite);
+    engine::SaveStore::Save(WeChatContral::kUserRecord, saved);
+    GameData::Instance().playerInfo.Hb = 1.5f;
+    wc().Init();
+    EXPECT_TRUE(WeChatContral::mIsInit);
+    EXPECT_TRUE(WeChatContral::mIsInit2);
+    EXPECT_EQ(wc().UserName.Value(), "老侠");
+    EXPECT_EQ(wc().UseId.Value(), "42");
+    ASSERT_TRUE(wc().UserUrl_sprite.Value());
+    EXPECT_EQ(wc().UserUrl_sprite.Value()->width, 1);
+    EXPECT_TRUE(wc().mWexinIsLogin.Value());
+    EXPECT_EQ(wc().User_ConverCoin.Value(), 15000);
+    EXPECT_TRUE(engine::Log::Contains("WeChatContral初始化"));
+
+    // A damaged picture costs only the picture.
+    engine::Json j = saved;
+    j["UrlSprite"]["data"] = "not base64!";
+    engine::SaveStore::SaveJson(WeChatContral::kUserRecord, j);
+    WeChatContral::UserData back;
+    ASSERT_EQ(engine::SaveStore::Load(WeChatContral::kUserRecord, back), engine::LoadStatus::Ok);
+    EXPECT_EQ(back.name, "老侠");
+    EXPECT_FALSE(back.UrlSprite);
+}
+
+TEST_F(WeChatContralTest, AnAvatarArrivesOnlyWhenItIsAPictureOfTheCurrentAddress) {
+    engine::Http::SetOffline(true);  // the watcher's own download fails at once; the answers come from here
+    wc().Init();
+    wc().UserUrl.Set("http://a/1.png");
+    const auto before = wc().UserUrl_sprite.Value();
+    struct Case {
+        const char* url;
+        std::string body;
+        bool ok;
+        const char* log;
+    } refused[] = {
+        {"http://a/1.png", "Cannot connect to destination host", false, "加载头像失败: Cannot connect"},
+        {"http://a/1.png", "<html>nope</html>", true, "加载头像失败: not a PNG or JPEG picture"},
+        {"http://a/1.png", "body larger than 2097152 bytes", false, "加载头像失败: body larger"},
+        {"http://a/old.png", kPng, true, "头像地址已变, 丢弃旧头像"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.log);
+        wc().OnAvatar(c.url, c.body, c.ok);
+        EXPECT_EQ(wc().UserUrl_sprite.Value(), before);
+        EXPECT_TRUE(engine::Log::Contains(c.log));
+    }
+    wc().UserName.Set("少侠");
+    wc().OnAvatar("http://a/1.png", kPng, true);
+    ASSERT_TRUE(wc().UserUrl_sprite.Value());
+    EXPECT_TRUE(engine::Log::Contains("加载头像成功"));
+    Step();
+    const auto saved = engine::SaveStore::Peek(WeChatContral::kUserRecord);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["name"], "少侠");
+    EXPECT_EQ((*saved)["UrlSprite"]["format"], "png");
+}
+
+}  // namespace
