@@ -163,8 +163,8 @@ void RegisterFlyInTemplates() {
         });
     engine::Resources::RegisterTemplate(std::string("Prefabs/") + GoldAnim::kHitFolder + GoldAnim::kHit,
                                         [](GameObject* parent) {
-                                            GameObject* hit = Rect(GoldAnim::kHit, parent, {0, 0}, {90, 90});
-                                            Paint(hit, {1, 0.9f, 0.4f, 0.5f});
+                                            GameObject* hit = Rect(GoldAnim::kHit, parent, {0, 0}, {64, 64});
+                                            Paint(hit, {1, 0.95f, 0.6f, 0.3f});
                                             auto* ps = hit->AddComponent<engine::ParticleSystem>();
                                             ps->loop = false;
                                             ps->duration = 0.5f;

@@ -29,17 +29,6 @@ V Board(V first) {
     return first;
 }
 
-// "id param" of every analytics event sent to the host, in order.
-std::vector<std::string> Events(const Json& dump) {
-    std::vector<std::string> out;
-    for (const Json& e : dump["host"]) {
-        if (!e.contains("call") || e["call"] != "umengOnEvent") continue;
-        std::string s = e["args"][0].get<std::string>();
-        if (e["args"].size() > 1) s += " " + e["args"][1].get<std::string>();
-        out.push_back(s);
-    }
-    return out;
-}
 bool Has(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
@@ -100,7 +89,7 @@ TEST(BoardRun, ANewPlayerRecruitsMergesMovesSwapsRecyclesSwitchesTabsAndAutoMerg
     EXPECT_EQ(Text(s, kTop + "level"), "第1关");
     EXPECT_EQ(Text(s, kTop + "levelTF"), "Lv.1");
     EXPECT_EQ(Text(s, kTop + "hbBiTF"), "0.00%");
-    EXPECT_TRUE(Has(Events(s), "armoured_level 车1"));
+    EXPECT_TRUE(Has(e2e::Events(s), "armoured_level 车1"));
     const int stock = s["memory"]["Play.dat"]["solDic"]["1"]["curHas"].get<int>();
 
     // The guided first merge, saved with the guide flag; the fighter joins the squad; half a second later
@@ -112,9 +101,9 @@ TEST(BoardRun, ANewPlayerRecruitsMergesMovesSwapsRecyclesSwitchesTabsAndAutoMerg
     EXPECT_EQ(s["records"]["Play.dat"]["nowPlaters"].size(), 1u);
     EXPECT_EQ(Text(s, kTop + "levelTF"), "Lv.2");
     EXPECT_EQ(Text(s, "UIRoot/mainPage/mainGame/fightBt/numTF"), "1/2");
-    EXPECT_TRUE(Has(Events(s), "FirstEnterGuide 101"));
+    EXPECT_TRUE(Has(e2e::Events(s), "FirstEnterGuide 101"));
     EXPECT_TRUE(Has(s["pages"].get<std::vector<std::string>>(), "newHBPage")) << "the first-merge envelope";
-    EXPECT_TRUE(Has(Events(s), "level_hb_show 0"));
+    EXPECT_TRUE(Has(e2e::Events(s), "level_hb_show 0"));
 
     // Opened and collected: 66.66 yuan and 66.66 percent (with the merge's own coins) 1.5 s later.
     s = Load(d(2));
@@ -176,8 +165,8 @@ TEST(BoardRun, ANewPlayerRecruitsMergesMovesSwapsRecyclesSwitchesTabsAndAutoMerg
     EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({3}));
     EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({3}));
     EXPECT_EQ(s["records"]["Play.dat"]["isFirstAuto"], true);
-    EXPECT_TRUE(Has(Events(s), "auto_iconp 1"));
-    EXPECT_TRUE(Has(Events(s), "auto_iconu 1"));
+    EXPECT_TRUE(Has(e2e::Events(s), "auto_iconp 1"));
+    EXPECT_TRUE(Has(e2e::Events(s), "auto_iconu 1"));
     EXPECT_EQ(Text(s, "UIRoot/mainPage/mainGame/autoHeBt/autoBox/autoTF"), "01:58");
     EXPECT_EQ(Text(s, kTop + "levelTF"), "Lv.3");
     EXPECT_EQ(Calls(s, "showRwAd"), 0u) << "the first use needs no video";

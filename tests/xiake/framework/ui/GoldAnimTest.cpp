@@ -67,8 +67,9 @@ TEST_F(GoldAnimTest, CoinsLeaveOneEveryTwentiethAndTheRewardIsCreditedAfterOneAn
     EXPECT_FLOAT_EQ(saved.redItemDatas.at(1).nowProgerss, 1.23f);
 
     // Every coin is back in the pool by the end, at its small scale; the tip empties.
-    StepSeconds(0.5);
+    StepSeconds(0.6);
     EXPECT_TRUE(Active(GoldAnim::kCoin).empty());
+    EXPECT_TRUE(Active(GoldAnim::kHit).empty()) << "each arrival effect goes back 0.5 s after it showed";
     for (const auto& h : ObjectPool::Instance()->FindPool(GoldAnim::kCoin)->objects())
         EXPECT_FLOAT_EQ(h->transform().localScale().x, 0.3f);
     EXPECT_EQ(Tip(), "");
