@@ -15,6 +15,7 @@
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
+#include "xiake/screens/MyMainPage.h"
 
 namespace {
 constexpr int kMoneyGodLimit = 5;  // videos per money-god draw
@@ -43,7 +44,10 @@ AndroidHelper::AndroidHelper() {
     RegisterMethod("AdReadyCallback", [] { AndroidControl::Instance().ReadyCallback(); });
     RegisterMethod("ShowTipForAD", [](const std::string& text) {
         engine::Log::Info("失败调用提示成功");
-        engine::Log::Info("toast: " + text);
+        if (MyMainPage* page = GameManager::Instance().mainPage.Get())
+            page->ShowTip(text);
+        else
+            engine::Log::Warning("没有主界面显示提示: " + text);
     });
     struct Pair {
         const char* method;

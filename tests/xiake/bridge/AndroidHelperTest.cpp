@@ -13,6 +13,7 @@
 #include "xiake/framework/data/DataTestSupport.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
+#include "xiake/screens/MainScreenFixture.h"
 
 namespace {
 
@@ -150,6 +151,21 @@ TEST_F(AndroidHelperTest, WatchedVideoBookingWrapsTheCallbackInOrder) {
     control.AdCompleteCallback = [] {};
     AndroidHelper::CompleteCallbackForAdd();
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "存钱罐尚未接入"));
+}
+
+}  // namespace
+
+namespace {
+
+class AndroidHelperOnTheMainScreen : public main_test::MainScreenFixture {};
+
+TEST_F(AndroidHelperOnTheMainScreen, TheAdToastShowsOnTheMainScreen) {
+    StartGame();
+    host_->Answer("AndroidHelper", "ShowTipForAD", "视频加载失败");
+    Step();
+    EXPECT_TRUE(engine::Log::Contains("失败调用提示成功"));
+    ASSERT_FALSE(MyMainPage::Toasts().empty());
+    EXPECT_EQ(MyMainPage::Toasts().back(), "视频加载失败");
 }
 
 }  // namespace
