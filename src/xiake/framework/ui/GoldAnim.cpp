@@ -36,6 +36,9 @@ constexpr float kFigureGrow = 0.2f;
 constexpr float kPulseDelay = 0.88f;
 constexpr float kBobLeg = 8.f;
 constexpr const char* kArrival = "leftIcon";
+// The figure path's sideways reach: one world unit of a camera canvas with 100 canvas units to the unit (this
+// canvas's world units are pixels).
+constexpr float kPathOffset = 100;
 
 std::string Format(const char* fmt, double v) {
     char buf[48];
@@ -284,13 +287,14 @@ void GoldAnim::OneSoldier(std::mt19937& random, engine::Vector2 start, engine::V
             engine::PathOptions path;
             path.type = engine::PathType::CatmullRom;
             path.resolution = 10;
-            engine::UITweens::DOPath(g, CreatePos(3, from, endPos, 1.0f), kFlightTime, path).OnComplete([h] {
-                engine::GameObject* g = h.Get();
-                if (!g) return;
-                AudioManager::Instance().Play(kArrival);
-                g->transform().SetLocalScale({0, 0, 0});
-                engine::Destroy(g);
-            });
+            engine::UITweens::DOPath(g, CreatePos(3, from, endPos, kPathOffset), kFlightTime, path)
+                .OnComplete([h] {
+                    engine::GameObject* g = h.Get();
+                    if (!g) return;
+                    AudioManager::Instance().Play(kArrival);
+                    g->transform().SetLocalScale({0, 0, 0});
+                    engine::Destroy(g);
+                });
             TimerSystem::Instance()->AddTimeTask(
                 [] {
                     if (MyMainPage* page = GameManager::Instance().mainPage.Get()) page->ShowButtonAnim();
