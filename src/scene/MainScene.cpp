@@ -15,6 +15,7 @@
 #include "scene/BattleScene.h"
 #include "scene/FeatureScene.h"
 #include "scene/Layout.h"
+#include "scene/RewardScene.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/board/BoxsSetting.h"
@@ -474,17 +475,8 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
     pages.push_back(BuildGetPeoPage(parent));
     pages.push_back(BuildUpPage(parent));
-    pages.push_back(PlainPage<NewHBPage>(parent, "newHBPage"));
-
-    auto* guide = PlainPage<UIGuidePanel>(parent, "UIGuidePanel");
-    for (OneRole* cell : cells)
-        guide->heList.emplace_back(cell->gameObject()->GetComponent<engine::RectTransform>());
-    auto rectOf = [](engine::Component* c) { return c->gameObject()->GetComponent<engine::RectTransform>(); };
-    guide->fight = rectOf(page->fightBt.Get());
-    guide->autoTarget = rectOf(page->autoHeBt.Get());
-    guide->jia = rectOf(page->jiaBt.Get());
-    guide->buy = rectOf(page->buys.front().Get());
-    pages.push_back(guide);
+    pages.push_back(BuildNewHBPage(parent));
+    pages.push_back(BuildGuidePanel(parent, page, cells));
 }
 }  // namespace
 
@@ -528,7 +520,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     AddImage(mask, {0, 0, 0, 0.5f});
     mask->SetActive(false);
     page->zhaMask = mask;
-    page->top = Stretch("top", mainGame)->AddComponent<GoldAnim>();
+    page->top = BuildRewardLayer(mainGame, page);
     BuildDragGhost(mainGame, page);
 
     GameObject* inGame = Stretch("inGame", go);
@@ -585,6 +577,22 @@ void LinkRecruitBars() {
     links.levelOneGuide = [page] {
         if (UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>()) guide->DealHideCall();
         if (MyMainPage* p = page()) p->OneLevelGui();
+    };
+    links.refillFlight = [page]() -> std::optional<BuySoldierScript::FigureFlight> {
+        MyMainPage* p = page();
+        if (!p || !p->top || p->buys.empty()) return std::nullopt;
+        BuySoldierScript::FigureFlight f;
+        f.layer = p->top.Get();
+        GetPeoPage* offer = UIManager::GetBase<GetPeoPage>();
+        if (BotanyBase* card = offer ? offer->curItem.Get() : nullptr) {
+            f.face = card->uiPlayerItem;
+            const engine::Vector3 at = card->gameObject()->transform().position();
+            f.cardScreenPoint = {at.x, at.y};
+        }
+        if (BuySoldierScript* first = p->buys.front().Get())
+            if (UiXianPlayer* figure = first->uiPlayItem.Get())
+                f.target = figure->gameObject()->transform().position();
+        return f;
     };
 }
 
