@@ -60,7 +60,7 @@ class SignPanelTest : public main_test::MainScreenFixture {
 };
 
 TEST_F(SignPanelTest, SigningPaysTheDaysMultipleAfterTheVideoAndClosesTheDay) {
-    StartGame();
+    StartPastGuide();
     SignPanel* sign = Open();
     EXPECT_TRUE(sign->GetRed());
     EXPECT_TRUE(sign->signOpen());
@@ -97,7 +97,7 @@ TEST_F(SignPanelTest, SigningPaysTheDaysMultipleAfterTheVideoAndClosesTheDay) {
 
 // Seven signings on days spread over two weeks fill one cycle; the eighth, on a later day, is day 1 again.
 TEST_F(SignPanelTest, SevenSigningsOverTwoWeeksFillOneCycleAndTheEighthStartsANewOne) {
-    StartGame();
+    StartPastGuide();
     const float redXi[] = {1, 1.2f, 1.5f, 1.8f, 2, 2.5f, 3, 1};
     const int days[] = {1, 2, 4, 5, 8, 11, 13, 15};
     for (int i = 0; i < 8; ++i) {
@@ -120,7 +120,7 @@ TEST_F(SignPanelTest, SevenSigningsOverTwoWeeksFillOneCycleAndTheEighthStartsANe
 }
 
 TEST_F(SignPanelTest, OpeningTwiceLeavesOneEffectAndAnyPopupClosingRemovesIt) {
-    StartGame();
+    StartPastGuide();
     SignPanel* sign = Open();
     Close(sign);
     sign = Open();
@@ -135,7 +135,7 @@ TEST_F(SignPanelTest, OpeningTwiceLeavesOneEffectAndAnyPopupClosingRemovesIt) {
 }
 
 TEST_F(SignPanelTest, TheCloseButtonShowsAfterOneAndAHalfSecondsAndClosingIsPaced) {
-    StartGame();
+    StartPastGuide();
     SignPanel* sign = Open();
     EXPECT_FALSE(sign->closeBt->gameObject()->activeSelf());
     EXPECT_TRUE(page->effect->activeSelf());
@@ -151,7 +151,7 @@ TEST_F(SignPanelTest, TheCloseButtonShowsAfterOneAndAHalfSecondsAndClosingIsPace
 }
 
 TEST_F(SignPanelTest, OnlineRewardsPayInTurnOnceTheirTimeIsReachedAndTheFifthClosesTheButton) {
-    StartGame([] { info().fhTime = FeatureUtil::Today(); });  // no day reset of the online seconds
+    StartPastGuide([] { info().fhTime = FeatureUtil::Today(); });  // no day reset of the online seconds
     page->CancelInvoke("StartLogTime");                       // the seconds are set by hand here
     info().onLineTime = 200;
     SignPanel* sign = Open();
@@ -198,7 +198,7 @@ TEST_F(SignPanelTest, AnOnlineRowShowsItsDurationInWholeMinutes) {
     OverrideSheet(
         "配置_OnLineConfig_Sheet",
         "Id,duration,reward,videoReward\n1,300,2,6\n2,330,3,9\n3,359,4,12\n4,360,5,15\n5,420,8,24\n");
-    StartGame();
+    StartPastGuide();
     SignPanel* sign = Open();
     const char* minutes[] = {"5分钟", "5分钟", "5分钟", "6分钟", "7分钟"};
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(OnlineRow(sign, k)->timeTF->text, minutes[k - 1]) << k;

@@ -61,7 +61,7 @@ class TurntablePanelTest : public main_test::MainScreenFixture {
 };
 
 TEST_F(TurntablePanelTest, TheSlotsShowTheirGiftsAndTheirEnvelopeSizes) {
-    StartGame();
+    StartPastGuide();
     TurntablePanel* turn = Open();
     ASSERT_EQ(turn->turnList.size(), 8u);
     TurnItemScript* gift = turn->turnList[1].Get();  // row 2: five fighters
@@ -81,7 +81,7 @@ TEST_F(TurntablePanelTest, TheSlotsShowTheirGiftsAndTheirEnvelopeSizes) {
 
 TEST_F(TurntablePanelTest, TheFirstOpeningOfADayAtTwoPmRefillsAndMarksTheAfternoonWindow) {
     SetClock(2024, 5, 3, 14, 0, 0);
-    StartGame([] {
+    StartPastGuide([] {
         KeepTheDay();
         T().TurntableNum = 0;
         T().turnTime = "5_2";
@@ -106,7 +106,7 @@ TEST_F(TurntablePanelTest, TheFirstOpeningOfADayAtTwoPmRefillsAndMarksTheAfterno
 
 TEST_F(TurntablePanelTest, ThePageOpenAcrossNoonRefillsAtTwelve) {
     SetClock(2024, 5, 3, 11, 59, 0);
-    StartGame([] {
+    StartPastGuide([] {
         KeepTheDay();
         T().turnTime = "5_3";
         T().isZeroRest = true;  // the morning check ran
@@ -125,7 +125,7 @@ TEST_F(TurntablePanelTest, ThePageOpenAcrossNoonRefillsAtTwelve) {
 
 TEST_F(TurntablePanelTest, NoEveningRefillWhenThePageWasNotOpenInTheAfternoon) {
     SetClock(2024, 5, 3, 18, 30, 0);
-    StartGame([] {
+    StartPastGuide([] {
         KeepTheDay();
         // The evening before set window 3; this morning's check cleared window 2 only.
         T().turnTime = "5_3";
@@ -145,7 +145,7 @@ TEST_F(TurntablePanelTest, NoEveningRefillWhenThePageWasNotOpenInTheAfternoon) {
 
 TEST_F(TurntablePanelTest, ThreeSpinsInARowEachTurnOntoTheirSlotAndPayIt) {
     AllSlots(1);
-    StartGame();
+    StartPastGuide();
     TurntablePanel* turn = Open();
     StepSeconds(TurntablePanel::kBackDelay + 0.1);
     for (int i = 1; i <= 3; ++i) {
@@ -176,7 +176,7 @@ TEST_F(TurntablePanelTest, ThreeSpinsInARowEachTurnOntoTheirSlotAndPayIt) {
 
 TEST_F(TurntablePanelTest, AGiftSlotGivesItsFightersToTheShownKindsRecruitBar) {
     AllSlots(0);
-    StartGame();
+    StartPastGuide();
     const int before = Board().curHas;
     TurntablePanel* turn = Open();
     Spin(turn);
@@ -196,7 +196,7 @@ TEST_F(TurntablePanelTest, AGiftSlotGivesItsFightersToTheShownKindsRecruitBar) {
 
 TEST_F(TurntablePanelTest, WithNoSpinsLeftTheVideoButtonCannotBePressedAndAVideoThatNeverEndsSpinsNothing) {
     SetClock(2024, 5, 3, 10, 0, 0);
-    StartGame([] {
+    StartPastGuide([] {
         KeepTheDay();
         T().turnTime = "5_3";
         T().isZeroRest = true;
@@ -215,7 +215,7 @@ TEST_F(TurntablePanelTest, WithNoSpinsLeftTheVideoButtonCannotBePressedAndAVideo
 }
 
 TEST_F(TurntablePanelTest, BackClosesThePageWithItsPacedInterstitialAndStopsTheChecks) {
-    StartGame();
+    StartPastGuide();
     TurntablePanel* turn = Open();
     EXPECT_FALSE(turn->backBtn->gameObject()->activeSelf());
     StepSeconds(1.6);

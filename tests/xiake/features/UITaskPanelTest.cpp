@@ -41,7 +41,7 @@ class UITaskPanelTest : public main_test::MainScreenFixture {
 };
 
 TEST_F(UITaskPanelTest, ClaimableRowsGoOnTopInReverseOrderClaimedOnesToTheBottomWithTheTabsDots) {
-    StartGame();
+    StartPastGuide();
     TaskItemData::SeedIfEmpty();
     Task(1).nowNum = 3;  // 通关3次: claimable
     Task(5).nowNum = 5;  // 观看视频5次: claimable
@@ -81,7 +81,7 @@ TEST_F(UITaskPanelTest, ClaimableRowsGoOnTopInReverseOrderClaimedOnesToTheBottom
 }
 
 TEST_F(UITaskPanelTest, AClaimPaysThroughThePopupAndADailyTaskIsClaimedUntilTheDayChange) {
-    StartGame();
+    StartPastGuide();
     TaskItemData::SeedIfEmpty();
     Task(1).nowNum = 3;
     Open();
@@ -101,7 +101,7 @@ TEST_F(UITaskPanelTest, AClaimPaysThroughThePopupAndADailyTaskIsClaimedUntilTheD
 }
 
 TEST_F(UITaskPanelTest, AnAchievementClimbsItsLadderAndEndsClaimedOnItsLastRung) {
-    StartGame();
+    StartPastGuide();
     TaskItemData::SeedIfEmpty();
     TaskItemData& t = Task(8);  // 侠客等级提升: 1|3|5|...|45
     t.nowNum = 4;
@@ -132,7 +132,7 @@ TEST_F(UITaskPanelTest, AnAchievementClimbsItsLadderAndEndsClaimedOnItsLastRung)
 }
 
 TEST_F(UITaskPanelTest, GoToClosesThePageAndOpensTheWithdrawPageOrTheTurntable) {
-    StartGame();
+    StartPastGuide();
     GameManager::Instance().renStart = 0;  // the closing interstitial is due
     Open();
     host_->ClearCalls();

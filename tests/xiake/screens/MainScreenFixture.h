@@ -49,6 +49,16 @@ class MainScreenFixture : public data_test::DataFixture {
         ASSERT_TRUE(page->gameObject()->activeSelf()) << "the main screen was not shown";
     }
 
+    // StartGame for a player past the first-merge guide (its mask takes every touch but box1's and box2's)
+    // and its envelope.
+    void StartPastGuide(const std::function<void()>& before = {}) {
+        StartGame([before] {
+            info().guiBList = {true, true, true};
+            info().isGiveNew = true;
+            if (before) before();
+        });
+    }
+
     // Builds the scene and runs its first frame (the start page shows).
     void Build() {
         engine().BeginLoading();

@@ -41,7 +41,7 @@ class MyMainPageRewardsTest : public main_test::MainScreenFixture {
 };
 
 TEST_F(MyMainPageRewardsTest, ANormalBoostDoublesTheSpeedForTheWholeFirstValueAndANewPressStartsItAgain) {
-    StartGame();
+    StartPastGuide();
     PressJia();
     EXPECT_FLOAT_EQ(Scale(), 2);
     EXPECT_FLOAT_EQ(page->jiaTime, 4) << "the whole part of 4.7";
@@ -58,7 +58,7 @@ TEST_F(MyMainPageRewardsTest, ANormalBoostDoublesTheSpeedForTheWholeFirstValueAn
 }
 
 TEST_F(MyMainPageRewardsTest, TheEleventhPressStartsTheLongBoostDuringWhichPressesOnlyShowTheDialog) {
-    StartGame();
+    StartPastGuide();
     for (int i = 0; i < 10; ++i) PressJia();
     EXPECT_TRUE(page->canAdd);
     PressJia();
@@ -85,7 +85,7 @@ TEST_F(MyMainPageRewardsTest, TheEleventhPressStartsTheLongBoostDuringWhichPress
 }
 
 TEST_F(MyMainPageRewardsTest, ALevelRefreshDuringABoostEndsItAndTheBoostsEndSetsOneLater) {
-    StartGame();
+    StartPastGuide();
     page->testSpeed = 1.5f;
     PressJia();
     page->UpdataLevel();  // as after a merge
@@ -95,7 +95,7 @@ TEST_F(MyMainPageRewardsTest, ALevelRefreshDuringABoostEndsItAndTheBoostsEndSets
 }
 
 TEST_F(MyMainPageRewardsTest, TheCountdownVariantEndsTheBoostOnlyWhileItRuns) {
-    StartGame();
+    StartPastGuide();
     PressJia();
     page->CancelJiaBack();
     EXPECT_FLOAT_EQ(Scale(), 2) << "the countdown does not run";
@@ -113,7 +113,7 @@ TEST_F(MyMainPageRewardsTest, AnEarnedOnlineRewardIsSavedAtOnceAndItsClaimRestar
     OverrideSheet("配置表_HongBaoConfig_Sheet",
                   "id,passHb,passAdHb,onLine,onLineAd,lineTimes,firstXi,hurdleRow,zhuRow,zhuMax\n"
                   "1,3000,9000,2000,6000,60,2,5|15,0.5|1.5,20\n");
-    StartGame();
+    StartPastGuide();
     Tap(page->onLineBt->gameObject());
     EXPECT_EQ(MyMainPage::Toasts().back(), "当前无在线奖励可领取");
     StepSeconds(58.5);  // the counter's first step was at once
@@ -140,7 +140,7 @@ TEST_F(MyMainPageRewardsTest, AnEarnedOnlineRewardIsSavedAtOnceAndItsClaimRestar
 }
 
 TEST_F(MyMainPageRewardsTest, ClaimingOneOfTwoWaitingOnlineRewardsKeepsTheCounterStopped) {
-    StartGame([] {
+    StartPastGuide([] {
         NoDayChange();
         play().onLineTime = 2;
         play().onLineAllTimes = 2;
@@ -155,7 +155,7 @@ TEST_F(MyMainPageRewardsTest, ClaimingOneOfTwoWaitingOnlineRewardsKeepsTheCounte
 }
 
 TEST_F(MyMainPageRewardsTest, TheUpgradeRewardPaysAfterItsVideoAndTakesOneWaitingReward) {
-    StartGame([] { play().upTime = 2; });
+    StartPastGuide([] { play().upTime = 2; });
     Tap(page->diUpBt->gameObject());
     EXPECT_EQ(Videos("sj_jl_video"), 1u);
     EXPECT_FALSE(Sent("upgrade_iconu")) << "sent once the video completes";
@@ -180,7 +180,7 @@ TEST_F(MyMainPageRewardsTest, TheUpgradeRewardPaysAfterItsVideoAndTakesOneWaitin
 // The calendar-day handler runs at every showing before the refresh: its day part once per calendar day;
 // the online tick runs from then on, every second.
 TEST_F(MyMainPageRewardsTest, TheCalendarDayHandlerResetsTheDayOnceAndTheTickCountsOnlineSeconds) {
-    StartGame([] {
+    StartPastGuide([] {
         PlayerInfo& i = info();
         i.fhTime = "5_2";
         i.daySign = true;
@@ -217,7 +217,7 @@ TEST_F(MyMainPageRewardsTest, TheCalendarDayHandlerResetsTheDayOnceAndTheTickCou
 }
 
 TEST_F(MyMainPageRewardsTest, TheOnlineTickDoesNotStartOnceTheLastOnlineRewardsTimeIsReached) {
-    StartGame([] {
+    StartPastGuide([] {
         info().fhTime = FeatureUtil::Today();
         info().onLineTime = 3600;
     });

@@ -49,7 +49,7 @@ class SetPageTest : public main_test::MainScreenFixture {
 };
 
 TEST_F(SetPageTest, ShowsTheLevelAndTheFirstTierNotYetWithdrawnAgainOnEvent456) {
-    StartGame([] { play().Level = 5; });
+    StartPastGuide([] { play().Level = 5; });
     SetPage* set = Open();
     EXPECT_EQ(set->levelTF->text, "Lv.5");
     ASSERT_TRUE(set->item);
@@ -66,7 +66,7 @@ TEST_F(SetPageTest, ShowsTheLevelAndTheFirstTierNotYetWithdrawnAgainOnEvent456) 
 }
 
 TEST_F(SetPageTest, EveryButtonRowPlaysClickWhenItFirstStarts) {
-    StartGame();
+    StartPastGuide();
     const size_t before = Clicks();
     SetPage* set = Open();
     // The main screen's button plays none (the old click); the vibration and exit rows one each.
@@ -78,7 +78,7 @@ TEST_F(SetPageTest, EveryButtonRowPlaysClickWhenItFirstStarts) {
 }
 
 TEST_F(SetPageTest, TheButtonPairFlipsVibrationAndSavesIt) {
-    StartGame();
+    StartPastGuide();
     SetPage* set = Open();
     auto* row = Row(set, "vibRow")->GetComponent<MySetScript>();
     ASSERT_FALSE(info().openVibrate);
@@ -95,7 +95,7 @@ TEST_F(SetPageTest, TheButtonPairFlipsVibrationAndSavesIt) {
 }
 
 TEST_F(SetPageTest, TheSlidingSwitchLocksForItsSlideAndFlipsOncePerSlide) {
-    StartGame();
+    StartPastGuide();
     SetPage* set = Open();
     auto* sw = Row(set, "souRow")->FindChild("switch")->GetComponent<SetScript>();
     ASSERT_TRUE(sw->isLi);
@@ -128,7 +128,7 @@ TEST_F(SetPageTest, TheSlidingSwitchLocksForItsSlideAndFlipsOncePerSlide) {
 
 // Whichever kind of row switches sound or music, the audio follows at once.
 TEST_F(SetPageTest, EverySwitchOfSoundOrMusicAppliesItToTheAudioAtOnce) {
-    StartGame();
+    StartPastGuide();
     SetPage* set = Open();
     struct Case {
         SetType type;
@@ -166,7 +166,7 @@ TEST_F(SetPageTest, EverySwitchOfSoundOrMusicAppliesItToTheAudioAtOnce) {
 }
 
 TEST_F(SetPageTest, TurningMusicOffWithTheSwitchMutesTheScenesMusicSource) {
-    StartGame();
+    StartPastGuide();
     SetPage* set = Open();
     auto* sw = Row(set, "bgRow")->FindChild("switch")->GetComponent<SetScript>();
     sw->RunCall();
@@ -175,7 +175,7 @@ TEST_F(SetPageTest, TurningMusicOffWithTheSwitchMutesTheScenesMusicSource) {
 }
 
 TEST_F(SetPageTest, TheExitRowAsksForConfirmationAndItsConfirmationQuits) {
-    StartGame();
+    StartPastGuide();
     SetPage* set = Open();
     auto* out = Row(set, "outRow")->GetComponent<MySetScript>();
     EXPECT_FALSE(out->kaiBt->gameObject()->activeSelf());
@@ -190,7 +190,7 @@ TEST_F(SetPageTest, TheExitRowAsksForConfirmationAndItsConfirmationQuits) {
 }
 
 TEST_F(SetPageTest, ClosingAsksForTheSettingsInterstitialOnlyWhenItsPacingIsDue) {
-    StartGame();
+    StartPastGuide();
     struct Case {
         int start, interval, level;
         bool due;
@@ -209,7 +209,7 @@ TEST_F(SetPageTest, ClosingAsksForTheSettingsInterstitialOnlyWhenItsPacingIsDue)
 }
 
 TEST_F(SetPageTest, TheExitPageAsksForItsInterstitialEveryTimeAndQuitsWithoutAskingFurther) {
-    StartGame();
+    StartPastGuide();
     UIManager::Show<OutPage>();
     OutPage* out = UIManager::GetBase<OutPage>();
     EXPECT_EQ(Interstitials("exit_game"), 1u);
