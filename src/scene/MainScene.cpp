@@ -73,7 +73,6 @@ const Color kDark{0.15f, 0.1f, 0.08f, 1};
 const Color kDim{0, 0, 0, 0.6f};
 const Color kPanel{1.0f, 0.96f, 0.88f, 1};
 const Color kTitle{0.55f, 0.16f, 0.08f, 1};
-const Color kRed{0.95f, 0.1f, 0.1f, 1};
 
 using layout::Rect;
 
@@ -125,7 +124,7 @@ engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 
 // The red dot of a button or of its holder.
 void RedDot(GameObject* holder, Vector2 at) {
     GameObject* dot = Rect("red", holder, at, {22, 22});
-    AddImage(dot, kRed);
+    AddImage(dot, Color::white(), "UI/common/red_dot");
     dot->SetActive(false);
 }
 
@@ -382,7 +381,7 @@ void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
     auto* fight = go->AddComponent<FightScript>();
     fight->fightBt = AddButton(go, AddImage(go, {0.85f, 0.18f, 0.12f, 1}, {}, true));
     GameObject* fly = Rect("fly", go, {-96, 0}, {56, 56});
-    AddImage(fly, kGold);
+    AddImage(fly, Color::white(), "UI/main/icon_fight");
     fight->fly = fly;
     MakeText("Text", go, {12, 12}, {200, 44}, "出  战", 34);
     fight->numTF = MakeText("numTF", go, {12, -24}, {200, 28}, "0/0", 22, kGold);

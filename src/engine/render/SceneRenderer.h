@@ -6,9 +6,10 @@
 // and rich-text sizes. Only active, non-hidden objects are drawn.
 //
 // Sprites come from their PNG (Resources' sprite entries); a sprite without a picture is drawn as a
-// placeholder: a rectangle in a colour of its own (from its name) times the tint, with a darker border and
-// its name written small inside (no border or name on a filled image, whose shape is the point). Graphics
-// with the "Greyveil/ToGray" material draw in grey.
+// stand-in: its look from the look table (Resources::Looks, SpriteLooks.h) times the tint: a shape in
+// flat colours with a glyph (a filled image takes the look's colour over its fill, whose shape is the
+// point). Graphics with the "Greyveil/ToGray" material, and disabled controls without a disabled sprite of
+// their own, draw in grey. With SetShowSpriteNames(true) a stand-in also shows its sprite's name.
 //
 // Textures, fonts, text layouts and rendered text segments are cached across frames (see TextCache), so one
 // SceneRenderer should live as long as its SDL renderer.
@@ -64,6 +65,9 @@ class SceneRenderer {
     FontCache& fonts() { return *fonts_; }
 
     static constexpr const char* kGreyShader = "Greyveil/ToGray";
+    // Whether stand-ins write their sprite's name over their look (default off; for every renderer).
+    static void SetShowSpriteNames(bool show) { showSpriteNames_ = show; }
+    static bool showSpriteNames() { return showSpriteNames_; }
 
   private:
     struct Tint {
@@ -88,8 +92,11 @@ class SceneRenderer {
     SpriteLook Look(const std::string& spriteKey, bool grey);
     // The mesh (local space) through toScreen onto the output, with the texture or flat.
     void DrawMesh(const UIMesh& mesh, const Affine& toScreen, const SpriteLook& look, const Tint& tint);
-    void DrawPlaceholderFrame(const Rect& localRect, const Affine& toScreen, const std::string& name,
-                              const Color& color, const Tint& tint);
+    void DrawStandIn(const Rect& localRect, const Affine& toScreen, const std::string& key,
+                     const Color& color, const Tint& tint);
+    void DrawSpriteName(const Rect& localRect, const Affine& toScreen, const std::string& key,
+                        const Tint& tint);
+    static bool DisabledGrey(const UIDrawItem& item);
     void DrawTextBlock(const TextLayoutRequest& request, const Rect& localRect, const Affine& toScreen,
                        Color color, bool grey);
     void SetClip(bool clipped, const Rect& screenClip);
@@ -115,6 +122,7 @@ class SceneRenderer {
     Rect areaOut_;
     Rect clipOut_;
     Rect appliedClip_{-1, -1, -1, -1};
+    static bool showSpriteNames_;
 };
 
 }  // namespace engine
