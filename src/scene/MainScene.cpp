@@ -358,7 +358,7 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     page->newBt = DotButton("newBt", left, {0, -74}, "新人");
     page->diUpBt = MakeButton("diUpBt", left, {0, -148}, {120, 62}, "升级礼", kSide);
     GameObject* upPart = Rect("UpPart", page->diUpBt->gameObject(), {46, 22}, {26, 26});
-    AddImage(upPart, kGold);
+    AddImage(upPart, Color::white(), "UI/main/effect_ready");
     upPart->SetActive(false);
     page->UpPart = upPart;
 
@@ -370,7 +370,7 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     page->cqzBt = HeldButton("cqzBox", "cqzBt", right, {0, 0}, "存钱罐");
     page->onLineBt = MakeButton("onLineBt", right, {0, -74}, {120, 62}, "在线", kSide);
     GameObject* linePart = Rect("linePart", page->onLineBt->gameObject(), {46, 22}, {26, 26});
-    AddImage(linePart, kGold);
+    AddImage(linePart, Color::white(), "UI/main/effect_ready");
     linePart->SetActive(false);
     page->linePart = linePart;
     page->jiaBt = MakeButton("jiaBt", right, {0, -148}, {120, 62}, "加速", kSide);

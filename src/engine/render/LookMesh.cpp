@@ -22,7 +22,8 @@ Rect Inset(const Rect& r, float d) {
     return {r.x + dx, r.y + dy, r.width - 2 * dx, r.height - 2 * dy};
 }
 
-// Outline of a rounded rectangle, counter-clockwise; `top` and `bottom` are the corner radii.
+// Outline of a rounded rectangle, counter-clockwise; `top` and `bottom` are the corner radii. Every corner
+// has the same number of points (a square one repeats its point), so two outlines pair up point by point.
 Points RoundRect(const Rect& r, float top, float bottom) {
     const float lim = std::min(r.width, r.height) * 0.5f;
     top = std::clamp(top, 0.f, lim);
@@ -36,23 +37,10 @@ Points RoundRect(const Rect& r, float top, float bottom) {
         }
     };
     const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    if (bottom > 0) {
-        corner(x1 - bottom, y0 + bottom, bottom, -kPi * 0.5f);
-    } else {
-        p.push_back({x1, y0});
-    }
-    if (top > 0) {
-        corner(x1 - top, y1 - top, top, 0);
-        corner(x0 + top, y1 - top, top, kPi * 0.5f);
-    } else {
-        p.push_back({x1, y1});
-        p.push_back({x0, y1});
-    }
-    if (bottom > 0) {
-        corner(x0 + bottom, y0 + bottom, bottom, kPi);
-    } else {
-        p.push_back({x0, y0});
-    }
+    corner(x1 - bottom, y0 + bottom, bottom, -kPi * 0.5f);
+    corner(x1 - top, y1 - top, top, 0);
+    corner(x0 + top, y1 - top, top, kPi * 0.5f);
+    corner(x0 + bottom, y0 + bottom, bottom, kPi);
     return p;
 }
 
@@ -81,36 +69,48 @@ class Painter {
         const Color g = grey_ ? LockedGrey(c) : c;
         return {g.r * tint_.r, g.g * tint_.g, g.b * tint_.b, g.a * tint_.a};
     }
-    // A convex polygon, as a fan from its first point.
+    // A convex polygon, as a fan from its centre: the software renderer walks each triangle's bounding box,
+    // and a fan from a corner would walk nearly the whole shape once per triangle.
     void Fill(const Points& p, const Color& color) {
         if (p.size() < 3 || color.a <= 0) return;
         const Color c = Ink(color);
-        const int first = int(mesh_.vertices.size());
+        Vector2 mid{0, 0};
+        for (const Vector2& v : p) mid = {mid.x + v.x, mid.y + v.y};
+        const float n = float(p.size());
+        const int centre = mesh_.AddVert({mid.x / n, mid.y / n, 0}, c, {0, 0});
         for (const Vector2& v : p) mesh_.AddVert({v.x, v.y, 0}, c, {0, 0});
-        for (int i = 1; i + 1 < int(p.size()); ++i) mesh_.AddTriangle(first, first + i, first + i + 1);
+        const int count = int(p.size());
+        for (int i = 0; i < count; ++i)
+            mesh_.AddTriangle(centre, centre + 1 + i, centre + 1 + (i + 1) % count);
     }
-    // A band between two outlines with the same number of points (a ring, an arc).
-    void Band(const Points& outer, const Points& inner, const Color& color) {
+    // A band between two outlines with the same number of points (a ring, an arc); `closed` joins the last
+    // points to the first.
+    void Band(const Points& outer, const Points& inner, const Color& color, bool closed = false) {
         if (outer.size() != inner.size() || outer.size() < 2 || color.a <= 0) return;
         const Color c = Ink(color);
-        for (size_t i = 0; i + 1 < outer.size(); ++i) {
+        const size_t n = outer.size(), segments = closed ? n : n - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            const size_t j = (i + 1) % n;
             const int a = mesh_.AddVert({outer[i].x, outer[i].y, 0}, c, {0, 0});
-            const int b = mesh_.AddVert({outer[i + 1].x, outer[i + 1].y, 0}, c, {0, 0});
-            const int d = mesh_.AddVert({inner[i + 1].x, inner[i + 1].y, 0}, c, {0, 0});
+            const int b = mesh_.AddVert({outer[j].x, outer[j].y, 0}, c, {0, 0});
+            const int d = mesh_.AddVert({inner[j].x, inner[j].y, 0}, c, {0, 0});
             const int e = mesh_.AddVert({inner[i].x, inner[i].y, 0}, c, {0, 0});
             mesh_.AddTriangle(a, b, d);
             mesh_.AddTriangle(a, d, e);
         }
     }
-    // A rounded rectangle with an outline of width `edgeWidth` in `edge`.
+    // A rounded rectangle with an outline of width `edgeWidth` in `edge`: a band round the fill, so that no
+    // pixel is drawn twice.
     void Plate(const Rect& r, float top, float bottom, const Color& fill, const Color& edge,
                float edgeWidth) {
-        Fill(RoundRect(r, top, bottom), edge);
-        Fill(RoundRect(Inset(r, edgeWidth), top - edgeWidth, bottom - edgeWidth), fill);
+        const Points inner = RoundRect(Inset(r, edgeWidth), top - edgeWidth, bottom - edgeWidth);
+        Band(RoundRect(r, top, bottom), inner, edge, true);
+        Fill(inner, fill);
     }
     void Disc(Vector2 c, float rx, float ry, const Color& fill, const Color& edge, float edgeWidth) {
-        Fill(Ellipse(c, rx, ry), edge);
-        Fill(Ellipse(c, std::max(0.f, rx - edgeWidth), std::max(0.f, ry - edgeWidth)), fill);
+        const Points inner = Ellipse(c, std::max(0.f, rx - edgeWidth), std::max(0.f, ry - edgeWidth));
+        Band(Ellipse(c, rx, ry), inner, edge, true);
+        Fill(inner, fill);
     }
 
   private:
@@ -290,16 +290,20 @@ std::optional<LookGlyph> BuildLookMesh(const DrawnLook& look, const std::string&
             break;
         }
         case Shape::Star: {
-            Points outer, inner;
-            for (int i = 0; i < 5; ++i) {
-                const float a = kPi * 0.5f + 2 * kPi * float(i) / 5;
-                outer.push_back({c.x + std::cos(a) * w * 0.5f, c.y + std::sin(a) * h * 0.5f});
-                inner.push_back(
-                    {c.x + std::cos(a + kPi / 5) * w * 0.2f, c.y + std::sin(a + kPi / 5) * h * 0.2f});
-            }
-            p.Fill(inner, fill);
-            for (int i = 0; i < 5; ++i)
-                p.Fill({outer[size_t(i)], inner[size_t((i + 4) % 5)], inner[size_t(i)]}, fill);
+            // Five points round a pentagon, drawn in the edge colour and again, smaller, in the fill.
+            auto star = [&](float k, const Color& color) {
+                Points outer, inner;
+                for (int i = 0; i < 5; ++i) {
+                    const float a = kPi * 0.5f + 2 * kPi * float(i) / 5, b = a + kPi / 5;
+                    outer.push_back({c.x + std::cos(a) * w * 0.5f * k, c.y + std::sin(a) * h * 0.5f * k});
+                    inner.push_back({c.x + std::cos(b) * w * 0.2f * k, c.y + std::sin(b) * h * 0.2f * k});
+                }
+                p.Fill(inner, color);
+                for (int i = 0; i < 5; ++i)
+                    p.Fill({outer[size_t(i)], inner[size_t((i + 4) % 5)], inner[size_t(i)]}, color);
+            };
+            star(1, edge);
+            star(std::max(0.f, 1 - 3 * e / m), fill);
             break;
         }
         case Shape::Wheel: {

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/LookMesh.h"
+#include "engine/render/LookTextures.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
@@ -108,13 +109,18 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer),
       fonts_(std::make_unique<FontCache>(std::move(fontPath))),
       textures_(std::make_unique<TextureCache>(renderer)),
-      texts_(std::make_unique<TextCache>(renderer, *fonts_)) {
+      texts_(std::make_unique<TextCache>(renderer, *fonts_)),
+      looks_(std::make_unique<LookTextures>()) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
 }
 
 // Texture caches go before the fonts and the renderer they were made with.
 SceneRenderer::~SceneRenderer() {
+    looks_.reset();
     texts_.reset();
     textures_.reset();
     fonts_.reset();
@@ -143,6 +149,7 @@ void SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
     texts_->EndFrame();
+    looks_->EndFrame();
 }
 
 // ------------------------------------------------------------------------------------------ world
@@ -202,7 +209,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Affine& toScreen)
         DrawMesh(mesh_, toScreen, look, tint);
         return;
     }
-    DrawStandIn(r, toScreen, sr.sprite, sr.color, tint);
+    DrawStandIn(mesh_, r, toScreen, sr.sprite, sr.color, tint);
 }
 
 // ------------------------------------------------------------------------------------------ UI
@@ -344,7 +351,7 @@ void SceneRenderer::DrawImage(const UIDrawItem& item, const Image& image, const 
     }
     ++stats_.placeholders;
     if (image.type != Image::Type::Filled) {
-        DrawStandIn(image.DrawingRect(), item.toScreen, key, image.color, tint);
+        DrawStandIn(mesh_, image.DrawingRect(), item.toScreen, key, image.color, tint);
         return;
     }
     // A filled image's shape is its fill: drawn flat in the look's colour.
@@ -499,25 +506,82 @@ bool SceneRenderer::DisabledGrey(const UIDrawItem& item) {
              !control->spriteState.disabledSprite.empty());
 }
 
-// A sprite without a picture: its look from the look table, drawn in triangles, with its glyph.
-void SceneRenderer::DrawStandIn(const Rect& r, const Affine& toScreen, const std::string& key,
-                                const Color& color, const Tint& tint) {
+// A sprite without a picture: its look from the look table, baked into a texture at its size on the output
+// and drawn through the graphic's own mesh like a picture; drawn in triangles where the renderer cannot bake.
+void SceneRenderer::DrawStandIn(const UIMesh& graphicMesh, const Rect& r, const Affine& toScreen,
+                                const std::string& key, const Color& color, const Tint& tint) {
     const float ppu = PixelsPerUnit(toScreen);
     if (ppu <= 0) return;
-    mesh_.Clear();
-    const std::optional<LookGlyph> glyph =
-        BuildLookMesh(Resources::Looks().ForSprite(key), key, r, color, 1 / ppu, mesh_);
-    DrawMesh(mesh_, toScreen, SpriteLook{}, tint);
-    if (glyph && glyph->height * ppu >= 6) {
-        TextLayoutRequest req;
-        req.runs = {TextRun{glyph->text, int(std::lround(glyph->height * ppu))}};
-        req.pixelsPerUnit = 1;
-        req.width = glyph->box.width * ppu;
-        req.height = glyph->box.height * ppu;
-        req.alignment = TextAnchor::MiddleCenter;
-        DrawTextBlock(req, glyph->box, toScreen, Mul(glyph->color, tint.color), tint.grey);
+    const int w = int(std::ceil(r.width * ppu - 0.01f)), h = int(std::ceil(r.height * ppu - 0.01f));
+    if (w <= 0 || h <= 0) return;
+    SpriteLook baked;
+    if (targets_ && w <= kMaxBake && h <= kMaxBake) {
+        baked.texture = looks_->Find(key, w, h, tint.grey);
+        if (!baked.texture) baked.texture = BakeStandIn(key, w, h, tint.grey);
+    }
+    if (baked.texture) {
+        baked.width = w;
+        baked.height = h;
+        DrawMesh(graphicMesh, toScreen, baked, tint);
+    } else {
+        mesh_.Clear();
+        const std::optional<LookGlyph> glyph =
+            BuildLookMesh(Resources::Looks().ForSprite(key), key, r, color, 1 / ppu, mesh_);
+        DrawMesh(mesh_, toScreen, SpriteLook{}, tint);
+        if (glyph) DrawGlyph(*glyph, toScreen, Mul(glyph->color, tint.color), tint.grey);
     }
     if (showSpriteNames_) DrawSpriteName(r, toScreen, key, tint);
+}
+
+// Draws the look at w x h pixels into a new target texture and keeps it; null when the renderer refuses.
+SDL_Texture* SceneRenderer::BakeStandIn(const std::string& key, int w, int h, bool grey) {
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // One output pixel per local unit, origin at the texture's bottom left, for the duration of the bake.
+    const RenderViewport viewport = viewport_;
+    const Rect area = areaOut_, clip = clipOut_;
+    viewport_ = RenderViewport::Fit(w, h, w, h);
+    areaOut_ = clipOut_ = {0, 0, float(w), float(h)};
+    appliedClip_ = {-1, -1, -1, -1};
+    ApplyClip();
+    bakeMesh_.Clear();
+    const std::optional<LookGlyph> glyph = BuildLookMesh(
+        Resources::Looks().ForSprite(key), key, {0, 0, float(w), float(h)}, Color::white(), 1, bakeMesh_);
+    Tint ink;
+    ink.grey = grey;
+    DrawMesh(bakeMesh_, Affine::Identity(), SpriteLook{}, ink);
+    if (glyph) DrawGlyph(*glyph, Affine::Identity(), glyph->color, grey);
+    SDL_SetRenderTarget(renderer_, previous);
+    viewport_ = viewport;
+    areaOut_ = area;
+    clipOut_ = clip;
+    appliedClip_ = {-1, -1, -1, -1};
+    ApplyClip();
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+    looks_->Add(key, w, h, grey, target);
+    return target;
+}
+
+void SceneRenderer::DrawGlyph(const LookGlyph& glyph, const Affine& toScreen, const Color& color, bool grey) {
+    const float ppu = PixelsPerUnit(toScreen);
+    if (glyph.height * ppu < 6) return;
+    TextLayoutRequest req;
+    req.runs = {TextRun{glyph.text, int(std::lround(glyph.height * ppu))}};
+    req.pixelsPerUnit = 1;
+    req.width = glyph.box.width * ppu;
+    req.height = glyph.box.height * ppu;
+    req.alignment = TextAnchor::MiddleCenter;
+    DrawTextBlock(req, glyph.box, toScreen, color, grey);
 }
 
 // The sprite's name, small, clipped to its rectangle (--sprite-names).

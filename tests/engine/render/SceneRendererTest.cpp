@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SpriteLooks.h"
+#include "engine/render/LookTextures.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Camera.h"
@@ -238,6 +239,7 @@ TEST_F(SceneRendererTest, SpritesWithoutPictureAreDrawnFromTheLookTableWithoutTh
     Sprite("glyph", "UI/glyph", {200, 300}, {100, 100});  // a name never loaded is drawn all the same
     const std::string missing = *Resources::LoadSprite("UI/none/kaiBtn");
     Sprite("unknown", missing, {0, 0}, {240, 100});
+    Sprite("huge", "UI/box", {0, -450}, {2100, 60});  // past the largest baked size: drawn in triangles
     Image* fill = Sprite("fill", "UI/box", {0, -300}, {240, 100});
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
@@ -256,7 +258,14 @@ TEST_F(SceneRendererTest, SpritesWithoutPictureAreDrawnFromTheLookTableWithoutTh
         << "a name without an entry takes the generic plate in a hue of its own";
     EXPECT_EQ(DarkPixels(out, 360 - 100, 640 - 30, 360 + 100, 640 + 30), 0) << "and no name is written";
     EXPECT_TRUE(Near(At(out, -119.5f, -300), kGreen)) << "a filled image is its fill: no edge";
-    EXPECT_EQ(out.scene().stats().placeholders, 4);
+    EXPECT_TRUE(Near(At(out, 0, -450), kGreen)) << "the huge one";
+    EXPECT_TRUE(Near(At(out, 0, -420.5f), kBlack));
+    EXPECT_EQ(out.scene().stats().placeholders, 5);
+    const uint64_t baked = out.scene().lookTextures().bakedCount();
+    EXPECT_EQ(baked, 3u) << "each stand-in baked once at its size (not the filled nor the huge one)";
+    out.Render(engine);
+    EXPECT_EQ(out.scene().lookTextures().bakedCount(), baked) << "and copied from then on";
+    EXPECT_TRUE(Near(At(out, -200, 300), kGreen));
 
     SceneRenderer::SetShowSpriteNames(true);
     out.Render(engine);
