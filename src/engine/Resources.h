@@ -56,8 +56,8 @@ class Resources {
     // Every sprite known so far, by key (for the renderer and SpriteCatalog).
     static const SpriteEntry* FindSprite(const std::string& key);
     // The look table (Resources/SpriteLooks.json), read on first use and again when the asset folders
-    // change; without the file every sprite takes the generic look, and an unreadable table is logged and
-    // read as empty.
+    // change (the reference is good until then); without the file every sprite takes the generic look, and
+    // an unreadable table is logged and read as empty.
     static const SpriteLooks& Looks();
     // Forgets atlases, sprites and the look table (tests, a new engine) and installs the SpriteCatalog
     // lookup.
