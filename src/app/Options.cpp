@@ -30,7 +30,7 @@ std::string UsageText() {
            "             [--assets DIR] [--resources DIR] [--server URL] [--server-time \"YYYY-MM-DD "
            "HH:MM:SS\"]\n"
            "             [--platform android|iphone|editor|other] [--host desktop|scripted]\n"
-           "             [--screen WxH] [--size WxH]\n";
+           "             [--screen WxH] [--size WxH] [--sprite-names]\n";
 }
 
 std::string DefaultSaveDir() {
@@ -53,6 +53,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--sprite-names") {
+            o.spriteNames = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--script") {

@@ -21,6 +21,7 @@ struct Options {
     std::string host = "desktop";  // --host desktop|scripted
     int screenW = 720, screenH = 1280;  // --screen WxH (what the game sees)
     int windowW = 720, windowH = 1280;  // --size WxH (the window)
+    bool spriteNames = false;           // --sprite-names: drawn stand-ins also show their sprite's name
     // Hidden, for trying the window out: --window-frames N ends the window run after N frames (default:
     // run until closed; 60 with a screenshot), --window-screenshot FILE saves its last frame as PNG.
     std::string windowScreenshot;

@@ -9,8 +9,23 @@
 #include "app/Script.h"
 #include "app/Window.h"
 #include "engine/Log.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace app {
+
+std::string HeadlessSummary(Game& game) {
+    const engine::OrderedJson d = Dump::Build(game);
+    std::string pages;
+    for (const auto& p : d["pages"]) pages += (pages.empty() ? "" : ", ") + p.get<std::string>();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", d["time"].get<double>());
+    return "xiake ran " + std::string(seconds) + " s headless (" + std::to_string(d["frame"].get<int64_t>()) +
+           " frames).\n" + "  pages on screen: " + (pages.empty() ? "none" : pages) + "\n" +
+           "  game clock: " +
+           (d["clock"].is_string() ? d["clock"].get<std::string>() : "not set (no server time yet)") + "\n" +
+           "  save folder: " + game.options().saveDir + "\n" +
+           "The whole state as JSON: --dump FILE. A window without a display: xvfb-run -a ./run.sh\n";
+}
 
 int RunMain(const std::vector<std::string>& args) {
     std::string error;
@@ -24,6 +39,7 @@ int RunMain(const std::vector<std::string>& args) {
         return 0;
     }
     engine::Log::SetEcho(!options->headless);
+    engine::SceneRenderer::SetShowSpriteNames(options->spriteNames);
     Game game(*options);
     if (!game.Boot(error)) {
         std::cerr << "xiake: start-up failed: " << error << "\n";
@@ -51,7 +67,7 @@ int RunMain(const std::vector<std::string>& args) {
             if (status == 0) status = 1;
         }
     } else if (options->headless && options->script.empty()) {
-        std::cout << Dump::Build(game).dump(2) << "\n";
+        std::cout << HeadlessSummary(game);
     }
     return status;
 }

@@ -25,7 +25,13 @@ int RunWindow(Game& game, std::string& error) {
     const Options& o = game.options();
     auto window = engine::DesktopWindow::Open("xiake", o.windowW, o.windowH, error);
     if (!window) return 1;
-    engine::Log::Info("window " + std::to_string(o.windowW) + "x" + std::to_string(o.windowH) +
+    const engine::WindowSize size = window->size(), area = window->usableArea();
+    std::string fitted;
+    if (size.width != o.windowW || size.height != o.windowH)
+        fitted = " (" + std::to_string(o.windowW) + "x" + std::to_string(o.windowH) +
+                 " fitted into the display's usable area " + std::to_string(area.width) + "x" +
+                 std::to_string(area.height) + ")";
+    engine::Log::Info("window " + std::to_string(size.width) + "x" + std::to_string(size.height) + fitted +
                       ", renderer " + window->rendererName());
 
     engine::MixerAudio mixer;

@@ -16,6 +16,8 @@ struct Store {
     std::map<std::string, Resources::Factory> templates;
     std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
     std::map<std::string, SpriteEntry> sprites;
+    std::optional<SpriteLooks> looks;
+    std::string looksAssets, looksOverride;  // the asset folders the table was read from
 };
 Store& S() {
     static Store s;
@@ -63,6 +65,11 @@ bool Resources::HasTemplate(const std::string& path) {
 }
 void Resources::ClearTemplates() {
     S().templates.clear();
+}
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, factory] : S().templates) paths.push_back(path);
+    return paths;
 }
 
 GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) {
@@ -131,9 +138,25 @@ const SpriteEntry* Resources::FindSprite(const std::string& key) {
     return it == S().sprites.end() ? nullptr : &it->second;
 }
 
+const SpriteLooks& Resources::Looks() {
+    std::optional<SpriteLooks>& looks = S().looks;
+    if (looks && S().looksAssets == Assets::AssetDir() && S().looksOverride == Assets::OverrideDir())
+        return *looks;
+    looks.emplace();
+    S().looksAssets = Assets::AssetDir();
+    S().looksOverride = Assets::OverrideDir();
+    if (auto text = Assets::ReadResource("SpriteLooks.json")) {
+        std::string error;
+        if (!looks->Parse(*text, error))
+            Log::Error("the look table SpriteLooks.json is unreadable: " + error);
+    }
+    return *looks;
+}
+
 void Resources::Reset() {
     S().atlases.clear();
     S().sprites.clear();
+    S().looks.reset();
     SkeletonData::ClearCache();
     InstallLookup();
 }

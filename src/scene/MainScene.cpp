@@ -79,7 +79,6 @@ const Color kDark{0.15f, 0.1f, 0.08f, 1};
 const Color kDim{0, 0, 0, 0.6f};
 const Color kPanel{1.0f, 0.96f, 0.88f, 1};
 const Color kTitle{0.55f, 0.16f, 0.08f, 1};
-const Color kRed{0.95f, 0.1f, 0.1f, 1};
 
 using layout::Rect;
 
@@ -131,7 +130,7 @@ engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 
 // The red dot of a button or of its holder.
 void RedDot(GameObject* holder, Vector2 at) {
     GameObject* dot = Rect("red", holder, at, {22, 22});
-    AddImage(dot, kRed);
+    AddImage(dot, Color::white(), "UI/common/red_dot");
     dot->SetActive(false);
 }
 
@@ -371,7 +370,7 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     page->newBt = DotButton("newBt", left, {0, -74}, "新人");
     page->diUpBt = MakeButton("diUpBt", left, {0, -148}, {120, 62}, "升级礼", kSide);
     GameObject* upPart = Rect("UpPart", page->diUpBt->gameObject(), {46, 22}, {26, 26});
-    AddImage(upPart, kGold);
+    AddImage(upPart, Color::white(), "UI/main/effect_ready");
     upPart->SetActive(false);
     page->UpPart = upPart;
 
@@ -383,7 +382,7 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     page->cqzBt = HeldButton("cqzBox", "cqzBt", right, {0, 0}, "存钱罐");
     page->onLineBt = MakeButton("onLineBt", right, {0, -74}, {120, 62}, "在线", kSide);
     GameObject* linePart = Rect("linePart", page->onLineBt->gameObject(), {46, 22}, {26, 26});
-    AddImage(linePart, kGold);
+    AddImage(linePart, Color::white(), "UI/main/effect_ready");
     linePart->SetActive(false);
     page->linePart = linePart;
     page->jiaBt = MakeButton("jiaBt", right, {0, -148}, {120, 62}, "加速", kSide);
@@ -396,7 +395,7 @@ void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
     auto* fight = go->AddComponent<FightScript>();
     fight->fightBt = AddButton(go, AddImage(go, {0.85f, 0.18f, 0.12f, 1}, {}, true));
     GameObject* fly = Rect("fly", go, {-96, 0}, {56, 56});
-    AddImage(fly, kGold);
+    AddImage(fly, Color::white(), "UI/main/icon_fight");
     fight->fly = fly;
     MakeText("Text", go, {12, 12}, {200, 44}, "出  战", 34);
     fight->numTF = MakeText("numTF", go, {12, -24}, {200, 28}, "0/0", 22, kGold);

@@ -10,7 +10,7 @@ TEST(Options, ParsesEveryOptionAndRejectsBadValues) {
     std::string err;
     auto o = ParseOptions({"--headless", "--script", "s.txt", "--dump", "d.json", "--seed", "42",
                            "--save-dir", "/tmp/x", "--platform", "iphone", "--host", "scripted", "--screen",
-                           "1080x2400", "--server-time", "2026-12-31 23:59:00"},
+                           "1080x2400", "--server-time", "2026-12-31 23:59:00", "--sprite-names"},
                           err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
@@ -19,6 +19,8 @@ TEST(Options, ParsesEveryOptionAndRejectsBadValues) {
     EXPECT_EQ(o->screenW, 1080);
     EXPECT_EQ(o->screenH, 2400);
     EXPECT_EQ(o->serverTime, "2026-12-31 23:59:00");
+    EXPECT_TRUE(o->spriteNames);
+    EXPECT_FALSE(ParseOptions({}, err)->spriteNames) << "names are off by default";
 
     struct Bad {
         std::vector<std::string> args;

@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/SpriteCatalog.h"
 
@@ -43,6 +44,29 @@ TEST_F(ResourcesTest, TemplatesBuildUnderTheirParentAndUnknownPathsYieldNothing)
     EXPECT_EQ(coin->parent(), root);
     EXPECT_EQ(built, 1);
     EXPECT_EQ(Resources::Instantiate("Prefabs/UI/none", root), nullptr);
+    Resources::RegisterTemplate("Prefabs/Effect/a", [](GameObject* parent) { return parent; });
+    EXPECT_EQ(Resources::TemplatePaths(),
+              (std::vector<std::string>{"Prefabs/Effect/a", "Prefabs/UI/hongbao"}));
+    Resources::ClearTemplates();
+}
+
+TEST_F(ResourcesTest, TheLookTableIsReadFromTheAssetsAndABadOneIsLoggedAndReadAsEmpty) {
+    EXPECT_EQ(Resources::Looks().size(), 0u) << "no table: every sprite takes the generic look";
+    std::ofstream(dir / "Resources" / "SpriteLooks.json") << R"({"looks": {"red/*": {"shape": "envelope"}}})";
+    EXPECT_EQ(Resources::Looks().size(), 0u) << "read once";
+    Resources::Reset();
+    EXPECT_EQ(Resources::Looks().ForSprite("red/hb_open").shape, DrawnLook::Shape::Envelope);
+
+    const auto other = dir / "other";
+    std::filesystem::create_directories(other);
+    std::ofstream(other / "SpriteLooks.json") << R"({"looks": {"red/*": {"shape": "hexagon"}}})";
+    Log::Clear();
+    Assets::SetRoots(dir.string(), other.string());
+    EXPECT_EQ(Resources::Looks().size(), 0u) << "new folders are read again; the override wins";
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "SpriteLooks.json is unreadable: red/*: unknown shape"));
+    EXPECT_EQ(Log::Count("unreadable"), 1u);
+    EXPECT_EQ(Resources::Looks().ForSprite("red/hb_open").shape, DrawnLook::Shape::Plate);
+    EXPECT_EQ(Log::Count("unreadable"), 1u) << "logged once";
 }
 
 TEST_F(ResourcesTest, AtlasesListTheirSpritesWithSizesForLayout) {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Application.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -26,12 +29,19 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
         return nullptr;
     }
     std::unique_ptr<DesktopWindow> w(new DesktopWindow());
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->asked_ = {std::max(1, width), std::max(1, height)};
+    SDL_Rect area{};
+    const WindowSize first = SDL_GetDisplayUsableBounds(0, &area) == 0
+                                 ? FitSize(w->asked_.width, w->asked_.height, area.w, area.h)
+                                 : w->asked_;
+    w->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width,
+                         first.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    w->FitToDisplay();
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
@@ -56,6 +66,46 @@ std::string DesktopWindow::rendererName() const {
     const std::string video = driver ? driver : "?";
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return video + "/none";
     return video + "/" + (info.name ? info.name : "unknown");
+}
+
+WindowSize DesktopWindow::FitSize(int width, int height, int areaWidth, int areaHeight) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (areaWidth <= 0 || areaHeight <= 0 || (width <= areaWidth && height <= areaHeight))
+        return {width, height};
+    const double scale = std::min(double(areaWidth) / width, double(areaHeight) / height);
+    // Rounded down, so the fitted size never passes the area.
+    return {std::max(1, int(std::floor(width * scale + 1e-9))),
+            std::max(1, int(std::floor(height * scale + 1e-9)))};
+}
+
+WindowSize DesktopWindow::size() const {
+    WindowSize s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
+}
+
+WindowSize DesktopWindow::usableArea() const {
+    SDL_Rect area{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return {};
+    return {area.w, area.h};
+}
+
+void DesktopWindow::FitToDisplay() {
+    SDL_Rect area{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bordersFitted_ = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + bottom > 0;
+    const int aw = area.w - left - right, ah = area.h - top - bottom;
+    const WindowSize want = FitSize(asked_.width, asked_.height, aw, ah);
+    const WindowSize now = size();
+    if (now.width <= aw && now.height <= ah) return;
+    SDL_SetWindowSize(window_, want.width, want.height);
+    SDL_SetWindowPosition(window_, area.x + left + (aw - want.width) / 2,
+                          area.y + top + (ah - want.height) / 2);
+    UpdateViewport();
 }
 
 void DesktopWindow::UpdateViewport() {
@@ -121,6 +171,12 @@ bool DesktopWindow::Poll(WindowEvent& ev) {
                         return true;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateViewport();
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_MOVED:
+                        // The window manager reports the borders only once it has framed the window.
+                        if (!bordersFitted_) FitToDisplay();
                         break;
                     default:
                         break;

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window: an SDL window with a renderer (accelerated when the system has one, else software)
 // that draws an engine's scene scaled to fit, and hands out the user's input as plain events. Needs a
-// display (under X11, or xvfb-run).
+// display (under X11, or xvfb-run). A window larger than the display's usable area (without panels and,
+// once the window manager reports them, the window's own borders) opens smaller at the same aspect ratio;
+// the game keeps its own screen size (engine::Screen), and pointer positions map to it.
 #include <memory>
 #include <string>
 
@@ -17,6 +19,11 @@ namespace engine {
 class Engine;
 class SceneRenderer;
 
+struct WindowSize {
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
 struct WindowEvent {
     enum Kind { PointerDown, PointerMove, PointerUp, Back, Quit, Paused, Resumed } kind = Quit;
     Vector2
@@ -25,9 +32,13 @@ struct WindowEvent {
 
 class DesktopWindow {
   public:
-    // Null (with `error`) when SDL has no display or cannot make the window or a renderer.
+    // Null (with `error`) when SDL has no display or cannot make the window or a renderer. width x height
+    // is the size asked for, in window points.
     static std::unique_ptr<DesktopWindow> Open(const std::string& title, int width, int height,
                                                std::string& error);
+    // The largest size of width x height's aspect ratio that fits an area of areaWidth x areaHeight, never
+    // larger than asked (at least 1 x 1); the asked size when the area is empty or unknown.
+    static WindowSize FitSize(int width, int height, int areaWidth, int areaHeight);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -41,17 +52,24 @@ class DesktopWindow {
     void Present();
     // "<video driver>/<renderer>", for the log.
     std::string rendererName() const;
+    // The window's size in points now, and the usable area of its display (empty when unknown).
+    WindowSize size() const;
+    WindowSize usableArea() const;
     const RenderViewport& viewport() const { return viewport_; }
 
   private:
     DesktopWindow() = default;
     Vector2 ToScreen(int windowX, int windowY) const;
     void UpdateViewport();
+    // Shrinks the window into the display's usable area (less its borders, when known).
+    void FitToDisplay();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     RenderViewport viewport_;
+    WindowSize asked_;
+    bool bordersFitted_ = false;  // the borders were known at the last fit
     bool pressed_ = false;
     Vector2 lastPoint_;
 };

@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <fstream>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -27,23 +29,62 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerAudio::Open(std::string& error) {
-    if (open_) return true;
+std::vector<std::string> MixerAudio::DriversToTry(const std::vector<std::string>& available,
+                                                  const std::string& asked, bool soundCard) {
+    if (!asked.empty()) return {asked};
+    std::vector<std::string> order;
+    for (const std::string& d : available) {
+        if (d == "disk" || d == "dummy") continue;
+        if (!soundCard && (d == "alsa" || d == "sndio")) continue;
+        order.push_back(d);
+    }
+    order.push_back("dummy");
+    return order;
+}
+
+bool MixerAudio::HasSoundCard(const std::string& cardsFile) {
+    std::ifstream in(cardsFile);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && std::isdigit(static_cast<unsigned char>(line[at]))) return true;
+    }
+    return false;
+}
+
+bool MixerAudio::OpenDriver(const std::string& driver, std::string& error) {
+    // The override beats SDL_AUDIODRIVER, which DriversToTry has already honoured.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("no audio: ") + SDL_GetError();
+        error = std::string("no audio (") + driver + "): " + SDL_GetError();
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = std::string("no audio device: ") + Mix_GetError();
+        error = std::string("no audio device (") + driver + "): " + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
-    channels_.assign(kChannels, {});
-    open_ = true;
     return true;
+}
+
+bool MixerAudio::Open(std::string& error) {
+    if (open_) return true;
+    std::vector<std::string> available;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) available.emplace_back(SDL_GetAudioDriver(i));
+    const char* asked = SDL_getenv("SDL_AUDIODRIVER");
+    for (const std::string& d : DriversToTry(available, asked ? asked : "", HasSoundCard())) {
+        if (!OpenDriver(d, error)) continue;
+        driver_ = d;
+        if (d == "dummy" && !(asked && *asked)) Log::Info("no audio device: the game runs silent");
+        Mix_AllocateChannels(kChannels);
+        channels_.assign(kChannels, {});
+        open_ = true;
+        error.clear();
+        return true;
+    }
+    return false;
 }
 
 std::string MixerAudio::FindFile(const std::string& item) {

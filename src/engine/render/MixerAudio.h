@@ -4,6 +4,9 @@
 // word: the shipped assets have no sounds, and a missing sound must not spam the log. Sounds play on free
 // channels at volume x the "sound" category's volume / 100; one music loops at volume x "music" / 100.
 // Category changes reach what is playing.
+// Opening tries SDL's audio drivers in SDL's order, but not ALSA (nor sndio, which goes through it) when the
+// system lists no sound card: probing ALSA without one floods stderr. With no device at all it takes SDL's
+// dummy driver (silent, one info line), so the game runs the same with or without sound.
 #include <map>
 #include <set>
 #include <string>
@@ -23,10 +26,19 @@ class MixerAudio : public AudioBackend {
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    // Opens the audio device; false (with `error`) when there is none. Until then, and after a failure,
-    // every call does nothing.
+    // Opens the audio device (SDL_AUDIODRIVER, when set, is the only driver tried); false (with `error`)
+    // when not even the dummy driver opens. Until then, and after a failure, every call does nothing.
     bool Open(std::string& error);
     bool isOpen() const { return open_; }
+    // The SDL audio driver in use ("" until open).
+    const std::string& driver() const { return driver_; }
+
+    // The drivers Open tries, in order: `asked` alone when not empty; else SDL's own list (`available`)
+    // without "disk" and "dummy", without "alsa" and "sndio" when there is no sound card, then "dummy".
+    static std::vector<std::string> DriversToTry(const std::vector<std::string>& available,
+                                                 const std::string& asked, bool soundCard);
+    // Whether the kernel lists a sound card (a numbered line in /proc/asound/cards).
+    static bool HasSoundCard(const std::string& cardsFile = "/proc/asound/cards");
 
     void PlaySound(const std::string& item, float volume) override;
     void PlayMusic(const std::string& item, float volume) override;
@@ -48,7 +60,10 @@ class MixerAudio : public AudioBackend {
     int SoundVolume(float volume) const;
     int MusicVolume(float volume) const;
 
+    bool OpenDriver(const std::string& driver, std::string& error);
+
     bool open_ = false;
+    std::string driver_;
     std::map<std::string, std::string> files_;  // item -> file ("" when there is none)
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> musics_;

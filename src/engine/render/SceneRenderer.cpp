@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/LookMesh.h"
+#include "engine/render/LookTextures.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
@@ -41,36 +43,6 @@ float Luma(const Color& c) {
 
 bool Near(float a, float b) {
     return std::fabs(a - b) < 0.01f;
-}
-
-// A placeholder's own colour: a light hue from its name, so neighbouring placeholders tell apart.
-Color PlaceholderColor(const std::string& key) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : key) h = (h ^ c) * 16777619u;
-    const float hue = float(h % 360) / 60.f, s = 0.35f, v = 0.92f;
-    const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.f) - 1)), m = v - c;
-    float r = 0, g = 0, b = 0;
-    switch (int(hue)) {
-        case 0:
-            r = c, g = x;
-            break;
-        case 1:
-            r = x, g = c;
-            break;
-        case 2:
-            g = c, b = x;
-            break;
-        case 3:
-            g = x, b = c;
-            break;
-        case 4:
-            r = x, b = c;
-            break;
-        default:
-            r = c, b = x;
-            break;
-    }
-    return {r + m, g + m, b + m, 1};
 }
 
 // The software renderer's triangle filler overflows its fixed-point sums on large triangles (twice the area
@@ -138,13 +110,18 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer),
       fonts_(std::make_unique<FontCache>(std::move(fontPath))),
       textures_(std::make_unique<TextureCache>(renderer)),
-      texts_(std::make_unique<TextCache>(renderer, *fonts_)) {
+      texts_(std::make_unique<TextCache>(renderer, *fonts_)),
+      looks_(std::make_unique<LookTextures>()) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
 }
 
 // Texture caches go before the fonts and the renderer they were made with.
 SceneRenderer::~SceneRenderer() {
+    looks_.reset();
     texts_.reset();
     textures_.reset();
     fonts_.reset();
@@ -173,6 +150,7 @@ void SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
     texts_->EndFrame();
+    looks_->EndFrame();
 }
 
 // ------------------------------------------------------------------------------------------ world
@@ -245,10 +223,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Affine& toScreen)
         DrawMesh(mesh_, toScreen, look, tint);
         return;
     }
-    Tint flat = tint;
-    flat.color = Mul(tint.color, look.placeholderColor);
-    DrawMesh(mesh_, toScreen, look, flat);
-    DrawPlaceholderFrame(r, toScreen, sr.sprite, Mul(sr.color, look.placeholderColor), tint);
+    DrawStandIn(mesh_, r, toScreen, sr.sprite, sr.color, tint);
 }
 
 // ------------------------------------------------------------------------------------------ UI
@@ -260,7 +235,7 @@ void SceneRenderer::DrawUIItem(const UIDrawItem& item) {
     Tint tint;
     tint.color = {1, 1, 1, alpha};
     if (item.transition) tint.color = Mul(tint.color, item.transition->transitionColor());
-    tint.grey = g->material && g->material->shader == kGreyShader;
+    tint.grey = (g->material && g->material->shader == kGreyShader) || DisabledGrey(item);
     SetClip(item.clipped, item.clip);
     if (clipOut_.width <= 0 || clipOut_.height <= 0) return;
     ApplyClip();
@@ -392,12 +367,14 @@ void SceneRenderer::DrawImage(const UIDrawItem& item, const Image& image, const 
         return;
     }
     ++stats_.placeholders;
+    if (image.type != Image::Type::Filled) {
+        DrawStandIn(mesh_, image.DrawingRect(), item.toScreen, key, image.color, tint);
+        return;
+    }
+    // A filled image's shape is its fill: drawn flat in the look's colour.
     Tint flat = tint;
     flat.color = Mul(tint.color, look.placeholderColor);
     DrawMesh(mesh_, item.toScreen, look, flat);
-    if (image.type != Image::Type::Filled)
-        DrawPlaceholderFrame(image.DrawingRect(), item.toScreen, key, Mul(image.color, look.placeholderColor),
-                             tint);
 }
 
 void SceneRenderer::DrawText(const UIDrawItem& item, const Text& text, const Tint& tint) {
@@ -431,7 +408,7 @@ SceneRenderer::SpriteLook SceneRenderer::Look(const std::string& key, bool grey)
             return look;
         }
     look.placeholder = true;
-    look.placeholderColor = PlaceholderColor(key);
+    look.placeholderColor = Resources::Looks().ForSprite(key).FillFor(key);
     return look;
 }
 
@@ -536,35 +513,103 @@ void SceneRenderer::SubmitTriangles(SDL_Texture* tex, int maxTexel) {
     stats_.triangles += int(subdivided_.size() / 3);
 }
 
-void SceneRenderer::DrawPlaceholderFrame(const Rect& r, const Affine& toScreen, const std::string& key,
-                                         const Color& color, const Tint& tint) {
-    Color border = Mul({color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, color.a}, tint.color);
-    if (tint.grey) border.r = border.g = border.b = Luma(border);
-    if (border.a <= 0) return;
-    const Vector2 p0 = Out(toScreen, {r.x, r.y, 0}), p1 = Out(toScreen, {r.x, r.y + r.height, 0}),
-                  p2 = Out(toScreen, {r.x + r.width, r.y + r.height, 0}),
-                  p3 = Out(toScreen, {r.x + r.width, r.y, 0});
-    SDL_SetRenderDrawBlendMode(renderer_, border.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, U8(border.r), U8(border.g), U8(border.b), U8(border.a));
-    const float left = std::min(p0.x, p2.x), right = std::max(p0.x, p2.x);
-    const float top = std::min(p0.y, p2.y), bottom = std::max(p0.y, p2.y);
-    if (Near(p0.x, p1.x) && Near(p0.y, p3.y)) {
-        const float t = std::min({2.f, (right - left) * 0.5f, (bottom - top) * 0.5f});
-        if (t <= 0) return;
-        const SDL_FRect edges[4] = {{left, top, right - left, t},
-                                    {left, bottom - t, right - left, t},
-                                    {left, top + t, t, bottom - top - 2 * t},
-                                    {right - t, top + t, t, bottom - top - 2 * t}};
-        SDL_RenderFillRectsF(renderer_, edges, 4);
-    } else {
-        const SDL_FPoint pts[5] = {{p0.x, p0.y}, {p1.x, p1.y}, {p2.x, p2.y}, {p3.x, p3.y}, {p0.x, p0.y}};
-        SDL_RenderDrawLinesF(renderer_, pts, 5);
-    }
+bool SceneRenderer::showSpriteNames_ = false;
 
-    // The name, small, clipped to the frame.
+// A disabled control greys its graphic, unless its sprite swap gives the disabled state a picture of its own.
+bool SceneRenderer::DisabledGrey(const UIDrawItem& item) {
+    const Selectable* control = item.transition;
+    return control && control->currentSelectionState() == SelectionState::Disabled &&
+           !(control->transition == Selectable::Transition::SpriteSwap &&
+             !control->spriteState.disabledSprite.empty());
+}
+
+// A sprite without a picture: its look from the look table, baked into a texture at its size on the output
+// and drawn through the graphic's own mesh like a picture; drawn in triangles where the renderer cannot bake.
+void SceneRenderer::DrawStandIn(const UIMesh& graphicMesh, const Rect& r, const Affine& toScreen,
+                                const std::string& key, const Color& color, const Tint& tint) {
+    const float ppu = PixelsPerUnit(toScreen);
+    if (ppu <= 0) return;
+    const int w = int(std::ceil(r.width * ppu - 0.01f)), h = int(std::ceil(r.height * ppu - 0.01f));
+    if (w <= 0 || h <= 0) return;
+    SpriteLook baked;
+    if (targets_ && w <= kMaxBake && h <= kMaxBake) {
+        baked.texture = looks_->Find(key, w, h, tint.grey);
+        if (!baked.texture) baked.texture = BakeStandIn(key, w, h, tint.grey);
+    }
+    if (baked.texture) {
+        baked.width = w;
+        baked.height = h;
+        DrawMesh(graphicMesh, toScreen, baked, tint);
+    } else {
+        mesh_.Clear();
+        const std::optional<LookGlyph> glyph =
+            BuildLookMesh(Resources::Looks().ForSprite(key), key, r, color, 1 / ppu, mesh_);
+        DrawMesh(mesh_, toScreen, SpriteLook{}, tint);
+        if (glyph) DrawGlyph(*glyph, toScreen, Mul(glyph->color, tint.color), tint.grey);
+    }
+    if (showSpriteNames_) DrawSpriteName(r, toScreen, key, tint);
+}
+
+// Draws the look at w x h pixels into a new target texture and keeps it; null when the renderer refuses.
+SDL_Texture* SceneRenderer::BakeStandIn(const std::string& key, int w, int h, bool grey) {
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // One output pixel per local unit, origin at the texture's bottom left, for the duration of the bake.
+    const RenderViewport viewport = viewport_;
+    const Rect area = areaOut_, clip = clipOut_;
+    viewport_ = RenderViewport::Fit(w, h, w, h);
+    areaOut_ = clipOut_ = {0, 0, float(w), float(h)};
+    appliedClip_ = {-1, -1, -1, -1};
+    ApplyClip();
+    bakeMesh_.Clear();
+    const std::optional<LookGlyph> glyph = BuildLookMesh(
+        Resources::Looks().ForSprite(key), key, {0, 0, float(w), float(h)}, Color::white(), 1, bakeMesh_);
+    Tint ink;
+    ink.grey = grey;
+    DrawMesh(bakeMesh_, Affine::Identity(), SpriteLook{}, ink);
+    if (glyph) DrawGlyph(*glyph, Affine::Identity(), glyph->color, grey);
+    SDL_SetRenderTarget(renderer_, previous);
+    viewport_ = viewport;
+    areaOut_ = area;
+    clipOut_ = clip;
+    appliedClip_ = {-1, -1, -1, -1};
+    ApplyClip();
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+    looks_->Add(key, w, h, grey, target);
+    return target;
+}
+
+void SceneRenderer::DrawGlyph(const LookGlyph& glyph, const Affine& toScreen, const Color& color, bool grey) {
+    const float ppu = PixelsPerUnit(toScreen);
+    if (glyph.height * ppu < 6) return;
+    TextLayoutRequest req;
+    req.runs = {TextRun{glyph.text, int(std::lround(glyph.height * ppu))}};
+    req.pixelsPerUnit = 1;
+    req.width = glyph.box.width * ppu;
+    req.height = glyph.box.height * ppu;
+    req.alignment = TextAnchor::MiddleCenter;
+    DrawTextBlock(req, glyph.box, toScreen, color, grey);
+}
+
+// The sprite's name, small, clipped to its rectangle (--sprite-names).
+void SceneRenderer::DrawSpriteName(const Rect& r, const Affine& toScreen, const std::string& key,
+                                   const Tint& tint) {
     const float ppu = PixelsPerUnit(toScreen);
     const float wPx = r.width * ppu, hPx = r.height * ppu;
     if (wPx < 16 || hPx < 10) return;
+    const Vector2 p0 = Out(toScreen, {r.x, r.y, 0}), p2 = Out(toScreen, {r.x + r.width, r.y + r.height, 0});
+    const float left = std::min(p0.x, p2.x), right = std::max(p0.x, p2.x);
+    const float top = std::min(p0.y, p2.y), bottom = std::max(p0.y, p2.y);
     TextLayoutRequest req;
     const int px = std::max(8, int(std::lround(std::min(12.f * viewport_.scale, hPx * 0.45f))));
     req.runs = {TextRun{LastName(key), px}};
@@ -577,7 +622,7 @@ void SceneRenderer::DrawPlaceholderFrame(const Rect& r, const Affine& toScreen, 
     clipOut_ = Intersect(clipOut_, {left, top, right - left, bottom - top});
     if (clipOut_.width > 0 && clipOut_.height > 0) {
         ApplyClip();
-        DrawTextBlock(req, inner, toScreen, {0.15f, 0.15f, 0.15f, tint.color.a * color.a}, false);
+        DrawTextBlock(req, inner, toScreen, {0.1f, 0.1f, 0.1f, tint.color.a}, false);
     }
     clipOut_ = was;
     ApplyClip();

@@ -7,9 +7,11 @@
 // and rich-text sizes. Only active, non-hidden objects are drawn.
 //
 // Sprites come from their PNG (Resources' sprite entries); a sprite without a picture is drawn as a
-// placeholder: a rectangle in a colour of its own (from its name) times the tint, with a darker border and
-// its name written small inside (no border or name on a filled image, whose shape is the point). Graphics
-// with the "Greyveil/ToGray" material draw in grey.
+// stand-in: its look from the look table (Resources::Looks, SpriteLooks.h) times the tint: a shape in
+// flat colours with a glyph, baked into a texture per sprite and pixel size (LookTextures) and then drawn
+// like a picture (a filled image takes the look's colour over its fill, whose shape is the point). Graphics
+// with the "Greyveil/ToGray" material, and disabled controls without a disabled sprite of their own, draw in
+// grey. With SetShowSpriteNames(true) a stand-in also shows its sprite's name.
 //
 // Textures, fonts, text layouts and rendered text segments are cached across frames (see TextCache), so one
 // SceneRenderer should live as long as its SDL renderer.
@@ -41,6 +43,8 @@ class SpriteRenderer;
 class Text;
 class TextCache;
 class TextureCache;
+class LookTextures;
+struct LookGlyph;
 struct TextLayoutRequest;
 
 class SceneRenderer {
@@ -66,9 +70,13 @@ class SceneRenderer {
 
     const Stats& stats() const { return stats_; }
     TextCache& textCache() { return *texts_; }
+    LookTextures& lookTextures() { return *looks_; }
     FontCache& fonts() { return *fonts_; }
 
     static constexpr const char* kGreyShader = "Greyveil/ToGray";
+    // Whether stand-ins write their sprite's name over their look (default off; for every renderer).
+    static void SetShowSpriteNames(bool show) { showSpriteNames_ = show; }
+    static bool showSpriteNames() { return showSpriteNames_; }
 
   private:
     struct Tint {
@@ -96,8 +104,14 @@ class SceneRenderer {
     SpriteLook Look(const std::string& spriteKey, bool grey);
     // The mesh (local space) through toScreen onto the output, with the texture or flat.
     void DrawMesh(const UIMesh& mesh, const Affine& toScreen, const SpriteLook& look, const Tint& tint);
-    void DrawPlaceholderFrame(const Rect& localRect, const Affine& toScreen, const std::string& name,
-                              const Color& color, const Tint& tint);
+    // graphicMesh: the graphic's own quad (local space, its colour, texture coordinates 0..1).
+    void DrawStandIn(const UIMesh& graphicMesh, const Rect& localRect, const Affine& toScreen,
+                     const std::string& key, const Color& color, const Tint& tint);
+    SDL_Texture* BakeStandIn(const std::string& key, int width, int height, bool grey);
+    void DrawGlyph(const LookGlyph& glyph, const Affine& toScreen, const Color& color, bool grey);
+    void DrawSpriteName(const Rect& localRect, const Affine& toScreen, const std::string& key,
+                        const Tint& tint);
+    static bool DisabledGrey(const UIDrawItem& item);
     void DrawTextBlock(const TextLayoutRequest& request, const Rect& localRect, const Affine& toScreen,
                        Color color, bool grey);
     void SetClip(bool clipped, const Rect& screenClip);
@@ -109,14 +123,18 @@ class SceneRenderer {
 
     SDL_Renderer* renderer_;
     bool software_ = false;
+    bool targets_ = false;                 // can draw into textures (stand-ins are baked)
+    static constexpr int kMaxBake = 2048;  // larger stand-ins are drawn in triangles
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<LookTextures> looks_;
     RenderViewport viewport_;
     Stats stats_;
     std::vector<UIDrawItem> items_;
     std::vector<Renderer*> world_;
     UIMesh mesh_;
+    UIMesh bakeMesh_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> subdivided_;
@@ -124,6 +142,7 @@ class SceneRenderer {
     Rect areaOut_;
     Rect clipOut_;
     Rect appliedClip_{-1, -1, -1, -1};
+    static bool showSpriteNames_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "RenderTestScene.h"
 #include "engine/Log.h"
 #include "engine/render/MixerAudio.h"
+#include "support/EnvScope.h"
 
 using namespace engine;
 
@@ -89,4 +90,53 @@ TEST_F(MixerAudioTest, AudioFrontEndReachesTheBackend) {
     ASSERT_EQ(Audio::History().size(), 1u);
     EXPECT_EQ(Audio::History()[0].item, "ding");
     Audio::Reset();
+}
+
+TEST(MixerAudioDrivers, AlsaWaitsForASoundCardDummyComesLastAndAnAskedDriverIsTheOnlyOne) {
+    const std::vector<std::string> sdl{"pulseaudio", "alsa", "sndio", "pipewire", "dsp", "disk", "dummy"};
+    using V = std::vector<std::string>;
+    EXPECT_EQ(MixerAudio::DriversToTry(sdl, "", true),
+              (V{"pulseaudio", "alsa", "sndio", "pipewire", "dsp", "dummy"}));
+    EXPECT_EQ(MixerAudio::DriversToTry(sdl, "", false), (V{"pulseaudio", "pipewire", "dsp", "dummy"}));
+    EXPECT_EQ(MixerAudio::DriversToTry(sdl, "disk", false), (V{"disk"}));
+    EXPECT_EQ(MixerAudio::DriversToTry({}, "", false), (V{"dummy"}));
+
+    const auto dir = rendertest::TempAssets("cards");
+    const struct {
+        const char* text;
+        bool card;
+    } files[] = {
+        {"--- no soundcards ---\n", false},
+        {" 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n                      HDA Intel PCH at "
+         "0xf7f10000\n",
+         true},
+        {"", false},
+    };
+    for (const auto& f : files) {
+        std::ofstream(dir / "cards") << f.text;
+        EXPECT_EQ(MixerAudio::HasSoundCard((dir / "cards").string()), f.card) << f.text;
+    }
+    EXPECT_FALSE(MixerAudio::HasSoundCard((dir / "none").string()));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MixerAudioDrivers, WithoutADeviceTheDummyDriverOpensWithoutErrorLines) {
+    // No sound server to be found, whatever this machine runs.
+    EnvScope asked("SDL_AUDIODRIVER", nullptr), pulse("PULSE_SERVER", "unix:/nonexistent/xiake-pulse"),
+        pipewire("PIPEWIRE_REMOTE", "/nonexistent/xiake-pipewire");
+    Log::Clear();
+    ::testing::internal::CaptureStderr();
+    std::string error;
+    {
+        MixerAudio mixer;
+        EXPECT_TRUE(mixer.Open(error)) << error;
+        if (!MixerAudio::HasSoundCard()) {
+            EXPECT_EQ(mixer.driver(), "dummy");
+            EXPECT_TRUE(Log::Contains(LogLevel::Info, "no audio device: the game runs silent"));
+        }
+        mixer.PlaySound("ding", 1);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("ALSA"), std::string::npos) << err;
+    EXPECT_FALSE(Log::Contains(LogLevel::Error, "audio"));
 }

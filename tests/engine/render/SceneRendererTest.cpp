@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "RenderTestScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SpriteLooks.h"
+#include "engine/render/LookTextures.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Camera.h"
@@ -30,7 +35,8 @@ class SceneRendererTest : public ::testing::Test {
         Screen::SetSize(720, 1280);
         assets = TempAssets("scene");
         canvas = MakeCanvas();
-        MakeImage("background", canvas, {0, 0}, {720, 1280})->color = {0, 0, 1, 1};
+        background = MakeImage("background", canvas, {0, 0}, {720, 1280});
+        background->color = {0, 0, 1, 1};
         red = WriteSprite(assets, "UI/red", kRed, kRed);
         white = WriteSprite(assets, "UI/white", kWhite, kWhite);
     }
@@ -50,6 +56,7 @@ class SceneRendererTest : public ::testing::Test {
     Engine engine;
     std::filesystem::path assets;
     GameObject* canvas = nullptr;
+    Image* background = nullptr;
     std::string red, white;
     OffscreenRenderer out{720, 1280};
 };
@@ -204,25 +211,153 @@ TEST_F(SceneRendererTest, ClipsHidesAndGreysAndTintsDisabledButtons) {
     EXPECT_TRUE(Near(At(out, 250, 300), {99, 99, 227, 255})) << "disabled tint at half alpha";
 }
 
-TEST_F(SceneRendererTest, SpriteWithoutPictureShowsAPlaceholderWithBorderAndName) {
+namespace {
+void WriteLooks(const std::filesystem::path& assets, const std::string& json) {
+    std::ofstream(assets / "Resources" / "SpriteLooks.json") << json;
+}
+// Dark pixels (all channels below 100) in a box of output pixels.
+int DarkPixels(const OffscreenRenderer& out, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Rgba p = out.Pixel(x, y);
+            n += p.r < 100 && p.g < 100 && p.b < 100 ? 1 : 0;
+        }
+    return n;
+}
+bool Grey(Rgba p) {
+    return std::abs(int(p.r) - int(p.g)) <= 3 && std::abs(int(p.g) - int(p.b)) <= 3;
+}
+}  // namespace
+
+TEST_F(SceneRendererTest, SpritesWithoutPictureAreDrawnFromTheLookTableWithoutTheirNames) {
+    WriteLooks(assets, R"({"looks": {
+        "UI/box": {"shape": "rect", "fill": "#00ff00", "edge": "#000000"},
+        "UI/glyph": {"shape": "rect", "fill": "#000000", "edge": "#000000", "glyph": "礼",
+                     "glyphColor": "#ffffff", "glyphScale": 0.8}}})");
+    Sprite("box", *Resources::LoadSprite("UI/box"), {-200, 300}, {240, 100});
+    Sprite("glyph", "UI/glyph", {200, 300}, {100, 100});  // a name never loaded is drawn all the same
     const std::string missing = *Resources::LoadSprite("UI/none/kaiBtn");
-    Sprite("placeholder", missing, {0, 0}, {240, 100});
-    Image* fill = Sprite("fill", missing, {0, 300}, {240, 100});
+    Sprite("unknown", missing, {0, 0}, {240, 100});
+    Sprite("huge", "UI/box", {0, -450}, {2100, 60});  // past the largest baked size: drawn in triangles
+    Image* fill = Sprite("fill", "UI/box", {0, -300}, {240, 100});
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     out.Render(engine);
 
-    const Rgba face = At(out, -110, 40), border = At(out, -119.5f, 0);
-    EXPECT_GT(face.r + face.g + face.b, 500) << "a light colour of its own";
-    EXPECT_FALSE(Near(face, kBlue, 20));
-    EXPECT_TRUE(Near(border, {uint8_t(face.r / 2), uint8_t(face.g / 2), uint8_t(face.b / 2), 255}, 3))
-        << "a border at half the face colour";
-    int dark = 0;
-    for (int x = 360 - 60; x < 360 + 60; ++x)
-        for (int y = 630; y < 650; ++y) dark += out.Pixel(x, y).r < 100 ? 1 : 0;
-    EXPECT_GT(dark, 20) << "its name is written in the middle";
-    EXPECT_TRUE(Near(At(out, -119.5f, 300), At(out, -110, 340))) << "a filled placeholder has no border";
-    EXPECT_EQ(out.scene().stats().placeholders, 2);
+    EXPECT_TRUE(Near(At(out, -200, 300), kGreen)) << "the look's fill";
+    EXPECT_TRUE(Near(At(out, -319.5f, 300), kBlack)) << "its edge";
+    int white = 0;
+    for (int x = 360 + 160; x < 360 + 240; ++x)
+        for (int y = 640 - 340; y < 640 - 260; ++y) white += out.Pixel(x, y).r > 200 ? 1 : 0;
+    EXPECT_GT(white, 150) << "the glyph, in its colour";
+
+    const Rgba hue = At(out, -100, 0);
+    const Color want = NameHue("UI/none/kaiBtn");
+    EXPECT_TRUE(Near(hue, {uint8_t(want.r * 255), uint8_t(want.g * 255), uint8_t(want.b * 255), 255}, 4))
+        << "a name without an entry takes the generic plate in a hue of its own";
+    EXPECT_EQ(DarkPixels(out, 360 - 100, 640 - 30, 360 + 100, 640 + 30), 0) << "and no name is written";
+    EXPECT_TRUE(Near(At(out, -119.5f, -300), kGreen)) << "a filled image is its fill: no edge";
+    EXPECT_TRUE(Near(At(out, 0, -450), kGreen)) << "the huge one";
+    EXPECT_TRUE(Near(At(out, 0, -420.5f), kBlack));
+    EXPECT_EQ(out.scene().stats().placeholders, 5);
+    const uint64_t baked = out.scene().lookTextures().bakedCount();
+    EXPECT_EQ(baked, 3u) << "each stand-in baked once at its size (not the filled nor the huge one)";
+    out.Render(engine);
+    EXPECT_EQ(out.scene().lookTextures().bakedCount(), baked) << "and copied from then on";
+    EXPECT_TRUE(Near(At(out, -200, 300), kGreen));
+
+    SceneRenderer::SetShowSpriteNames(true);
+    out.Render(engine);
+    SceneRenderer::SetShowSpriteNames(false);
+    EXPECT_GT(DarkPixels(out, 360 - 100, 640 - 30, 360 + 100, 640 + 30), 20) << "--sprite-names writes it";
+    EXPECT_GT(DarkPixels(out, 360 - 300, 640 - 330, 360 - 100, 640 - 270), 20);
+}
+
+TEST_F(SceneRendererTest, LockedLooksDisabledControlsAndTheGreyMaterialDrawInGrey) {
+    WriteLooks(assets, R"({"looks": {
+        "UI/tab_01": {"shape": "rect", "fill": "#f08040", "edge": "#803010"},
+        "UI/tab_03": {"like": "UI/tab_01", "locked": true}}})");
+    MakeImage("white", canvas, {0, 0}, {720, 1280})->color = {1, 1, 1, 1};  // under half-transparent looks
+    Sprite("open", "UI/tab_01", {-200, 400}, {180, 76});
+    Sprite("locked", "UI/tab_03", {200, 400}, {180, 76});
+    Image* material = Sprite("material", "UI/tab_01", {-200, 200}, {180, 76});
+    material->material = std::make_shared<Material>();
+    material->material->shader = SceneRenderer::kGreyShader;
+    auto button = [&](const char* name, Vector2 at, const char* sprite) {
+        Button* b = MakeButton(name, canvas, at, {180, 76});
+        static_cast<Image*>(b->targetGraphic.Get())->sprite = sprite;
+        return b;
+    };
+    button("disabled", {200, 200}, "UI/tab_01")->SetInteractable(false);
+    Button* swapped = button("swapped", {-200, 0}, "UI/tab_03");
+    swapped->transition = Selectable::Transition::SpriteSwap;
+    swapped->spriteState.disabledSprite = "UI/tab_01";
+    swapped->SetInteractable(false);
+    button("enabled", {200, 0}, "UI/tab_01");
+    out.Render(engine);
+
+    const struct {
+        const char* what;
+        Vector2 at;
+        bool grey;
+    } cases[] = {
+        {"an open tab", {-260, 400}, false},
+        {"a locked tab", {140, 400}, true},
+        {"the grey material", {-260, 200}, true},
+        {"a disabled button", {140, 200}, true},
+        {"a disabled button with a disabled sprite of its own", {-260, 0}, false},
+        {"an enabled button", {140, 0}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Grey(At(out, c.at.x, c.at.y)), c.grey) << c.what;
+    EXPECT_GT(DarkPixels(out, 360 + 200 + 40, 640 - 400 - 30, 360 + 200 + 90, 640 - 400 + 30), 80)
+        << "the locked tab's padlock, at its right end";
+    EXPECT_EQ(DarkPixels(out, 360 - 200 + 40, 640 - 400 - 30, 360 - 200 + 85, 640 - 400 + 30), 0)
+        << "none on the open one";
+}
+
+// Every look the game ships draws a shape of its own; the sheet of them is kept for looking at.
+TEST_F(SceneRendererTest, EveryShippedLookDrawsAndTheEnvelopeAndGiftBoxTellApart) {
+    Assets::SetRoots(XIAKE_SOURCE_DIR "/assets");
+    const std::vector<std::string> keys = Resources::Looks().Keys();
+    ASSERT_GT(keys.size(), 10u);
+    background->color = {0.2f, 0.3f, 0.3f, 1};
+    const Vector2 cell{180, 150}, size{160, 110};
+    std::map<std::string, Vector2> at;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        std::string name = keys[i];
+        if (name.back() == '*') name.back() = '1';
+        const Vector2 centre{-270 + cell.x * float(i % 4), 560 - cell.y * float(i / 4)};
+        Sprite(name, name, centre, size);
+        Text* label =
+            MakeRect(name + "_label", canvas, {centre.x, centre.y - 66}, {176, 20})->AddComponent<Text>();
+        label->text = keys[i];
+        label->fontSize = 13;
+        label->alignment = TextAnchor::MiddleCenter;
+        at[keys[i]] = centre;
+    }
+    out.Render(engine);
+    std::string error;
+    EXPECT_TRUE(out.SavePng(XIAKE_BINARY_DIR "/look-sheet.png", error)) << error;
+
+    auto mean = [&](Vector2 c) {
+        double r = 0, g = 0, b = 0;
+        int n = 0, drawn = 0;
+        for (int y = int(640 - c.y - size.y / 2); y < int(640 - c.y + size.y / 2); ++y)
+            for (int x = int(360 + c.x - size.x / 2); x < int(360 + c.x + size.x / 2); ++x) {
+                const Rgba p = out.Pixel(x, y);
+                r += p.r, g += p.g, b += p.b, ++n;
+                drawn += Near(p, {51, 77, 77, 255}, 2) ? 0 : 1;
+            }
+        return std::make_tuple(r / n, g / n, b / n, drawn);
+    };
+    for (const std::string& k : keys) EXPECT_GT(std::get<3>(mean(at[k])), 400) << k << " draws something";
+    ASSERT_TRUE(at.count("turn/icon_hongbao_*") && at.count("NeedLoad/afbb_fcgl_09"));
+    const auto [er, eg, eb, en] = mean(at["turn/icon_hongbao_*"]);
+    const auto [gr, gg, gb, gn] = mean(at["NeedLoad/afbb_fcgl_09"]);
+    EXPECT_GT(std::abs(er - gr) + std::abs(eg - gg) + std::abs(eb - gb), 60)
+        << "the red-envelope box and the gift box look clearly different";
+    Assets::SetRoots(assets.string());
 }
 
 TEST_F(SceneRendererTest, WorldSpritesSortByLayerThenOrderThenSceneOrderUnderTheUI) {
