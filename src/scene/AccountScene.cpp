@@ -267,7 +267,7 @@ UIRedPanel* BuildRedPanel(GameObject* parent) {
     page->btnWD = Btn("btnWD", bg, {130, 320}, {240, 64}, "立即提现", kOk, 28);
 
     GameObject* content = nullptr;
-    page->list = ScrollList("mask", bg, {0, -150}, {640, 820}, "layout", UIRedPanel::kRowGap, 5, content);
+    page->list = ScrollList("mask", bg, {0, -130}, {640, 780}, "layout", UIRedPanel::kRowGap, 5, content);
     page->mask = page->list->gameObject();
     page->layout = content;
 
