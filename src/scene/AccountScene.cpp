@@ -20,6 +20,7 @@
 #include "xiake/board/UpPage.h"
 #include "xiake/features/TaskItem.h"
 #include "xiake/features/UITaskPanel.h"
+#include "xiake/framework/ui/UIGuidePanel.h"
 #include "xiake/rewards/UIRedItem.h"
 #include "xiake/rewards/UIRedPanel.h"
 #include "xiake/screens/StartPage.h"
@@ -286,6 +287,20 @@ UIRedPanel* BuildRedPanel(GameObject* parent) {
     rule->SetActive(false);
     page->rule = rule;
     return page;
+}
+
+void LinkWithdrawGuide(UIGuidePanel* guide, UIRedPanel* page) {
+    if (!guide || !page) return;
+    auto rectOf = [](engine::GameObject* go) {
+        return go ? go->GetComponent<engine::RectTransform>() : nullptr;
+    };
+    constexpr size_t kSteps = 5;
+    guide->guiList.resize(kSteps);
+    guide->handList.resize(kSteps);
+    guide->isUiList.resize(kSteps, true);
+    guide->guiList[3] = guide->handList[3] = rectOf(page->mask.Get());
+    engine::GameObject* close = page->closeBtn ? page->closeBtn->gameObject() : nullptr;
+    guide->guiList[4] = guide->handList[4] = rectOf(close);
 }
 
 void AddLoginButton(StartPage* page) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "scene/AccountScene.h"
 #include "scene/Layout.h"
+#include "scene/RewardScene.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/board/BoxsSetting.h"
@@ -458,7 +459,8 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(PendingPage<UIBonusPanel>(parent, "UIBonusPanel", "分红提现"));
     pages.push_back(PendingPage<UIMoneyGodPanel>(parent, "UIMoneyGodPanel", "财神"));
     pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
-    pages.push_back(BuildRedPanel(parent));
+    UIRedPanel* withdraw = BuildRedPanel(parent);
+    pages.push_back(withdraw);
     pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
     pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
     pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
@@ -468,16 +470,9 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
     pages.push_back(BuildGetPeoPage(parent));
     pages.push_back(BuildUpPage(parent));
-    pages.push_back(PlainPage<NewHBPage>(parent, "newHBPage"));
-
-    auto* guide = PlainPage<UIGuidePanel>(parent, "UIGuidePanel");
-    for (OneRole* cell : cells)
-        guide->heList.emplace_back(cell->gameObject()->GetComponent<engine::RectTransform>());
-    auto rectOf = [](engine::Component* c) { return c->gameObject()->GetComponent<engine::RectTransform>(); };
-    guide->fight = rectOf(page->fightBt.Get());
-    guide->autoTarget = rectOf(page->autoHeBt.Get());
-    guide->jia = rectOf(page->jiaBt.Get());
-    guide->buy = rectOf(page->buys.front().Get());
+    pages.push_back(BuildNewHBPage(parent));
+    UIGuidePanel* guide = BuildGuidePanel(parent, page, cells);
+    LinkWithdrawGuide(guide, withdraw);
     pages.push_back(guide);
 }
 }  // namespace
@@ -522,7 +517,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     AddImage(mask, {0, 0, 0, 0.5f});
     mask->SetActive(false);
     page->zhaMask = mask;
-    page->top = Stretch("top", mainGame)->AddComponent<GoldAnim>();
+    page->top = BuildRewardLayer(mainGame, page);
     BuildDragGhost(mainGame, page);
 
     GameObject* inGame = Stretch("inGame", go);
@@ -578,6 +573,22 @@ void LinkRecruitBars() {
     links.levelOneGuide = [page] {
         if (UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>()) guide->DealHideCall();
         if (MyMainPage* p = page()) p->OneLevelGui();
+    };
+    links.refillFlight = [page]() -> std::optional<BuySoldierScript::FigureFlight> {
+        MyMainPage* p = page();
+        if (!p || !p->top || p->buys.empty()) return std::nullopt;
+        BuySoldierScript::FigureFlight f;
+        f.layer = p->top.Get();
+        GetPeoPage* offer = UIManager::GetBase<GetPeoPage>();
+        if (BotanyBase* card = offer ? offer->curItem.Get() : nullptr) {
+            f.face = card->uiPlayerItem;
+            const engine::Vector3 at = card->gameObject()->transform().position();
+            f.cardScreenPoint = {at.x, at.y};
+        }
+        if (BuySoldierScript* first = p->buys.front().Get())
+            if (UiXianPlayer* figure = first->uiPlayItem.Get())
+                f.target = figure->gameObject()->transform().position();
+        return f;
     };
 }
 

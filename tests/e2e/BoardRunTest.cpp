@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,17 +29,6 @@ V Board(V first) {
     return first;
 }
 
-// "id param" of every analytics event sent to the host, in order.
-std::vector<std::string> Events(const Json& dump) {
-    std::vector<std::string> out;
-    for (const Json& e : dump["host"]) {
-        if (!e.contains("call") || e["call"] != "umengOnEvent") continue;
-        std::string s = e["args"][0].get<std::string>();
-        if (e["args"].size() > 1) s += " " + e["args"][1].get<std::string>();
-        out.push_back(s);
-    }
-    return out;
-}
 bool Has(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
@@ -59,9 +49,9 @@ Json Load(const std::filesystem::path& file) {
     return Json::parse(in, nullptr, false);
 }
 
-// A new player plays the board from the main screen on: recruits, the guided merge, a move, a swap, a
-// merge, a recycle, the kind tabs and auto-merge; after each step the saved and the running play record, the
-// analytics and the top bar are checked.
+// A new player plays the board from the main screen on: the guided merge with its first envelope,
+// recruits, a move, a swap, a merge, a recycle, the kind tabs and auto-merge; after each step the saved and
+// the running play record, the analytics and the top bar are checked.
 TEST(BoardRun, ANewPlayerRecruitsMergesMovesSwapsRecyclesSwitchesTabsAndAutoMerges) {
     const auto dir = e2e::TempDir("board");
     // No red-envelope or gift boxes after merges: the cells that the recruits fill stay predictable.
@@ -74,9 +64,10 @@ TEST(BoardRun, ANewPlayerRecruitsMergesMovesSwapsRecyclesSwitchesTabsAndAutoMerg
     int dumps = 0;
     auto step = [&](const std::string& commands) { script += commands + "\ndump " + d(dumps++) + "\n"; };
     step("wait 2");
-    step("tap buy1");
     step("drag box1 box2\nwait 1");
-    step("drag box3 box5");
+    step("tap newHBPage/adHbBt\ntap newHBPage/zhiBt1\nwait 2");
+    step("tap buy1");
+    step("drag box1 box5");
     step("tap buy1");
     step("drag box1 box2");
     step("drag box2 box5");
@@ -98,71 +89,84 @@ TEST(BoardRun, ANewPlayerRecruitsMergesMovesSwapsRecyclesSwitchesTabsAndAutoMerg
     EXPECT_EQ(Text(s, kTop + "level"), "第1关");
     EXPECT_EQ(Text(s, kTop + "levelTF"), "Lv.1");
     EXPECT_EQ(Text(s, kTop + "hbBiTF"), "0.00%");
-    EXPECT_TRUE(Has(Events(s), "armoured_level 车1"));
+    EXPECT_TRUE(Has(e2e::Events(s), "armoured_level 车1"));
     const int stock = s["memory"]["Play.dat"]["solDic"]["1"]["curHas"].get<int>();
 
-    // A recruit fills the first empty cell and is saved at once.
+    // The guided first merge, saved with the guide flag; the fighter joins the squad; half a second later
+    // the first envelope shows closed.
     s = Load(d(1));
-    EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({1, 1, 1}));
-    EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({1, 1, 1}));
-    EXPECT_EQ(s["records"]["Play.dat"]["solDic"]["1"]["curHas"], stock - 1);
-    EXPECT_EQ(Text(s, "UIRoot/mainPage/mainGame/buys/buy1/normal/hasTF").substr(0, 3),
-              std::to_string(stock - 1) + "/");
-
-    // The guided first merge, saved with the guide flag; the fighter joins the squad.
-    s = Load(d(2));
-    EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({0, 2, 1}));
-    EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({0, 2, 1}));
+    EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({0, 2}));
+    EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({0, 2}));
     EXPECT_EQ(s["records"]["PlayConfig.dat"]["guiBList"][0], true);
     EXPECT_EQ(s["records"]["Play.dat"]["nowPlaters"].size(), 1u);
     EXPECT_EQ(Text(s, kTop + "levelTF"), "Lv.2");
     EXPECT_EQ(Text(s, "UIRoot/mainPage/mainGame/fightBt/numTF"), "1/2");
-    EXPECT_TRUE(Has(Events(s), "FirstEnterGuide 101"));
-    EXPECT_NE(e2e::LogIndex(s, "sign=new"), -1) << "the first-merge envelope";
+    EXPECT_TRUE(Has(e2e::Events(s), "FirstEnterGuide 101"));
+    EXPECT_TRUE(Has(s["pages"].get<std::vector<std::string>>(), "newHBPage")) << "the first-merge envelope";
+    EXPECT_TRUE(Has(e2e::Events(s), "level_hb_show 0"));
+
+    // Opened and collected: 66.66 yuan and 66.66 percent (with the merge's own coins) 1.5 s later.
+    s = Load(d(2));
+    EXPECT_FALSE(Has(s["pages"].get<std::vector<std::string>>(), "newHBPage"));
+    EXPECT_FLOAT_EQ(s["records"]["Play.dat"]["hbCoin"].get<float>(), 66.66f);
+    const float tier1 = s["records"]["Play.dat"]["redItemDatas"]["1"]["nowProgerss"].get<float>();
+    EXPECT_GE(tier1, 66.66f + 1);
+    EXPECT_LE(tier1, 66.66f + 2);
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.2f%%", tier1);
+    EXPECT_EQ(Text(s, kTop + "hbBiTF"), shown);
+
+    // A recruit fills the first empty cell and is saved at once.
+    s = Load(d(3));
+    EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({1, 2}));
+    EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({1, 2}));
+    EXPECT_EQ(s["records"]["Play.dat"]["solDic"]["1"]["curHas"], stock - 1);
+    EXPECT_EQ(Text(s, "UIRoot/mainPage/mainGame/buys/buy1/normal/hasTF").substr(0, 3),
+              std::to_string(stock - 1) + "/");
 
     // A move stays in memory; the next recruit saves it with itself.
-    s = Load(d(3));
-    EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({0, 2, 0, 0, 1}));
-    EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({0, 2, 1}));
     s = Load(d(4));
+    EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({0, 2, 0, 0, 1}));
+    EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({1, 2}));
+    s = Load(d(5));
     EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({1, 2, 0, 0, 1}));
     EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({1, 2, 0, 0, 1}));
 
     // A swap is not saved by itself either.
-    s = Load(d(5));
+    s = Load(d(6));
     EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({2, 1, 0, 0, 1}));
     EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({1, 2, 0, 0, 1}));
 
     // A merge saves everything; the squad is complete now.
-    s = Load(d(6));
+    s = Load(d(7));
     EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({2, 0, 0, 0, 2}));
     EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({2, 0, 0, 0, 2}));
     EXPECT_EQ(s["records"]["Play.dat"]["nowPlaters"].size(), 2u);
     EXPECT_EQ(Text(s, "UIRoot/mainPage/mainGame/fightBt/numTF"), "(not shown)");
 
     // Recycling waits for the confirm dialog, then removes the fighter without refund and saves.
-    s = Load(d(7));
+    s = Load(d(8));
     EXPECT_EQ(s["pages"].back(), "dialogPage");
     EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({2, 0, 0, 0, 2}));
-    s = Load(d(8));
+    s = Load(d(9));
     EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({2}));
     EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({2}));
     EXPECT_EQ(s["records"]["Play.dat"]["solDic"]["1"]["curHas"], stock - 2);
     EXPECT_FALSE(Has(s["pages"].get<std::vector<std::string>>(), "dialogPage"));
 
     // A locked kind's tab is refused with its tip.
-    s = Load(d(9));
+    s = Load(d(10));
     EXPECT_EQ(s["toasts"].back(), "剑修达到6级后解锁");
     EXPECT_EQ(Text(s, "UIRoot/tiBox/tipTF"), "剑修达到6级后解锁");
     EXPECT_EQ(s["memory"]["Play.dat"]["solDic"]["2"]["isLock"], true);
 
     // The free auto-merge merges one pair a second: first cells 2 and 3, then 1 and 2.
-    s = Load(d(10));
+    s = Load(d(11));
     EXPECT_EQ(Levels(s["memory"]["Play.dat"]), Board({3}));
     EXPECT_EQ(Levels(s["records"]["Play.dat"]), Board({3}));
     EXPECT_EQ(s["records"]["Play.dat"]["isFirstAuto"], true);
-    EXPECT_TRUE(Has(Events(s), "auto_iconp 1"));
-    EXPECT_TRUE(Has(Events(s), "auto_iconu 1"));
+    EXPECT_TRUE(Has(e2e::Events(s), "auto_iconp 1"));
+    EXPECT_TRUE(Has(e2e::Events(s), "auto_iconu 1"));
     EXPECT_EQ(Text(s, "UIRoot/mainPage/mainGame/autoHeBt/autoBox/autoTF"), "01:58");
     EXPECT_EQ(Text(s, kTop + "levelTF"), "Lv.3");
     EXPECT_EQ(Calls(s, "showRwAd"), 0u) << "the first use needs no video";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Json.h"
 
@@ -27,17 +28,17 @@ inline std::filesystem::path TempDir(const std::string& tag) {
     return dir;
 }
 
-// Runs `xiake --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`.
-inline Run RunScript(const std::filesystem::path& dir, const std::string& scriptText,
-                     const std::string& extra = {}) {
+// Runs `<exe> --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`.
+inline Run RunScriptWith(const std::string& exe, const std::filesystem::path& dir,
+                         const std::string& scriptText, const std::string& extra = {}) {
     const auto script = dir / "script.txt";
     std::ofstream(script) << scriptText;
     const auto dumpFile = dir / "dump.json";
     const auto errFile = dir / "stderr.txt";
     std::filesystem::remove(dumpFile);
-    std::string cmd = std::string("'") + XIAKE_EXE + "' --headless --script '" + script.string() +
-                      "' --dump '" + dumpFile.string() + "' --save-dir '" + (dir / "save").string() + "' " +
-                      extra + " 2>'" + errFile.string() + "'";
+    std::string cmd = "'" + exe + "' --headless --script '" + script.string() + "' --dump '" +
+                      dumpFile.string() + "' --save-dir '" + (dir / "save").string() + "' " + extra + " 2>'" +
+                      errFile.string() + "'";
     Run r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -48,6 +49,24 @@ inline Run RunScript(const std::filesystem::path& dir, const std::string& script
     std::ifstream in(dumpFile);
     if (in) r.dump = engine::Json::parse(in, nullptr, false);
     return r;
+}
+
+// Runs `xiake --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`.
+inline Run RunScript(const std::filesystem::path& dir, const std::string& scriptText,
+                     const std::string& extra = {}) {
+    return RunScriptWith(XIAKE_EXE, dir, scriptText, extra);
+}
+
+// "id param" of every analytics event sent to the host ("umengOnEvent"), in order.
+inline std::vector<std::string> Events(const engine::Json& dump) {
+    std::vector<std::string> out;
+    for (const engine::Json& e : dump["host"]) {
+        if (!e.contains("call") || e["call"] != "umengOnEvent") continue;
+        std::string s = e["args"][0].get<std::string>();
+        if (e["args"].size() > 1) s += " " + e["args"][1].get<std::string>();
+        out.push_back(s);
+    }
+    return out;
 }
 
 // Index of the first log line containing `fragment`, or -1.

@@ -12,6 +12,8 @@ using namespace account_e2e;
 
 const std::string kTime = "--server-time \"2024-05-03 10:00:00\"";
 const std::string kRow = "UIRedPanel/RedItem1/GetBtn";
+// A new player's guided first merge: the tutorial's mask lets nothing else be touched before it.
+const std::string kFirstMerge = "wait 2\ndrag box1 box2\nwait 1\n";
 
 std::vector<std::string> Toasts(const Json& dump) {
     return dump["toasts"].get<std::vector<std::string>>();
@@ -21,7 +23,7 @@ std::vector<std::string> Toasts(const Json& dump) {
 TEST(WithdrawRun, ARefusedWithdrawalLeavesTheTierAndTheNextOnePaysIt) {
     const auto dir = e2e::TempDir("withdraw");
     SeedRewardServer(dir / "save", Json::parse(R"([{"key":"1","value":100}])"), Json::array());
-    const std::string script = "wait 2\nhost withdraw fail\ntap tiBt\nwait 1\ntap " + kRow +
+    const std::string script = kFirstMerge + "host withdraw fail\ntap tiBt\nwait 1\ntap " + kRow +
                                "\nwait 0.5\ndump " + (dir / "refused.json").string() +
                                "\nwait 2\nhost withdraw succeed\ntap " + kRow + "\nwait 0.5\n";
     auto run = e2e::RunScript(dir, script, kTime);
@@ -44,8 +46,9 @@ TEST(WithdrawRun, ARefusedWithdrawalLeavesTheTierAndTheNextOnePaysIt) {
     // Every withdrawal is preceded by its progress report, and the server paid tier 1 once.
     std::vector<std::string> order;
     for (const Json& e : d["host"])
-        if (e.contains("call") && (e["call"] == "hbCoin" || e["call"] == "wxTixian"))
-            order.push_back(e["call"]);
+        if (e.contains("call") &&
+            (e["call"] == "wxTixian" || (e["call"] == "hbCoin" && e["args"][0].is_string())))
+            order.push_back(e["call"]);  // the progress reports, not the level's
     EXPECT_EQ(order, (std::vector<std::string>{"hbCoin", "wxTixian", "hbCoin", "wxTixian"}));
     const Json server = Load(dir / "save" / "RewardServer.json");
     EXPECT_EQ(server["withdrawn"], Json::array({"1"}));
@@ -54,7 +57,7 @@ TEST(WithdrawRun, ARefusedWithdrawalLeavesTheTierAndTheNextOnePaysIt) {
 TEST(WithdrawRun, PastTenWithdrawalsADayTheRefusalNamesTheDailyLimit) {
     const auto dir = e2e::TempDir("withdraw-limit");
     SeedRewardServer(dir / "save", Json::parse(R"([{"key":"1","value":100}])"), Json::array());
-    ASSERT_EQ(e2e::RunScript(dir, "wait 2\n", kTime).status, 0);
+    ASSERT_EQ(e2e::RunScript(dir, kFirstMerge, kTime).status, 0);
     ASSERT_TRUE(EditRecord(dir / "save", "PlayConfig.dat", [](Json& r) { r["CommitTimes"] = 11; }));
     auto run = e2e::RunScript(
         dir, "wait 2\nhost withdraw fail\ntap tiBt\nwait 1\ntap " + kRow + "\nwait 0.5\n", kTime);
@@ -62,15 +65,17 @@ TEST(WithdrawRun, PastTenWithdrawalsADayTheRefusalNamesTheDailyLimit) {
     EXPECT_EQ(Toasts(run.dump), std::vector<std::string>{"今日提现次数已达上限，请明天再来"});
 }
 
-// A player whose withdrawal guide is still to come: the first visit fills tier 1, the first press marks the
-// guide, and closing the page advances it.
+// A new player whose withdrawal guide is still to come: after the guided first merge the guide points at
+// the withdraw button; the first visit fills tier 1, the guide points at the list, the first press marks
+// the guide and points at the close button, and closing the page ends it.
 TEST(WithdrawRun, TheFirstVisitFillsTheFirstTierAndItsWithdrawalLeadsTheGuideOn) {
     const auto dir = e2e::TempDir("withdraw-guide");
-    ASSERT_EQ(e2e::RunScript(dir, "wait 2\n", kTime).status, 0);
+    ASSERT_EQ(e2e::RunScript(dir, "frames 1\n", kTime).status, 0);
     ASSERT_TRUE(EditRecord(dir / "save", "PlayConfig.dat",
-                           [](Json& r) { r["guiBList"] = Json::parse("[true,false,false]"); }));
-    const std::string script = "wait 2\ntap tiBt\nwait 1\ndump " + (dir / "visit.json").string() + "\ntap " +
-                               kRow + "\nwait 0.5\ntap UIRedPanel/closeBtn\nwait 0.5\n";
+                           [](Json& r) { r["guiBList"] = Json::parse("[false,false,false]"); }));
+    const std::string script = "wait 2\ndrag box1 box2\nwait 0.5\ntap tiBt\nwait 1\ndump " +
+                               (dir / "visit.json").string() + "\ntap " + kRow +
+                               "\nwait 0.5\ntap UIRedPanel/closeBtn\nwait 0.5\n";
     auto run = e2e::RunScript(dir, script, kTime);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     const Json visit = Load(dir / "visit.json");
@@ -82,11 +87,12 @@ TEST(WithdrawRun, TheFirstVisitFillsTheFirstTierAndItsWithdrawalLeadsTheGuideOn)
     EXPECT_EQ(d["records"]["PlayConfig.dat"]["guiBList"], Json::parse("[true,true,true]"));
     EXPECT_EQ(d["records"]["Play.dat"]["redItemDatas"]["1"]["state"], 2);
     const auto events = Events(d);
-    // Step 1 was sent on the first launch (once ever per step).
-    for (const char* step : {"FirstEnterGuide 2", "FirstEnterGuide 3", "FirstEnterGuide 4"})
+    for (const char* step :
+         {"FirstEnterGuide 2", "FirstEnterGuide 3", "FirstEnterGuide 4", "FirstEnterGuide 5"})
         EXPECT_TRUE(Has(events, step)) << step;
     EXPECT_EQ(d["pages"][0], "mainPage");
     EXPECT_FALSE(Has(d["pages"].get<std::vector<std::string>>(), "UIRedPanel"));
+    EXPECT_NE(e2e::LogIndex(d, "提现结果：True"), -1);
 }
 
 }  // namespace

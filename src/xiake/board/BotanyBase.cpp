@@ -11,7 +11,10 @@
 #include "xiake/battle/MyFace.h"
 #include "xiake/board/UiXianPlayer.h"
 #include "xiake/framework/audio/AudioManager.h"
-#include "xiake/rewards/RedProgress.h"
+#include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/ui/GoldAnim.h"
+#include "xiake/rewards/RedItemData.h"
+#include "xiake/screens/MyMainPage.h"
 
 namespace {
 constexpr int kCoins = 3;
@@ -114,7 +117,7 @@ void BotanyBase::PlayOver() {
     SetActive(copyUiPlayerItem.Get(), false);
     UpdateItemUI(c, true);
 
-    const HbFillConfig row = RedProgress::GetNowProgressInfo();
+    const HbFillConfig row = RedItemData::GetNowProgressInfo();
     const float amount = engine::Random::Range(row.min_b(), row.max_b());
     engine::Vector3 corners[4];
     engine::Vector2 start{};
@@ -125,10 +128,8 @@ void BotanyBase::PlayOver() {
         start = {screen.x - float(engine::Screen::width() / 2),
                  screen.y - float(engine::Screen::height() / 2)};
     }
-    // The coin fly-in that credits the progress comes with the reward fly-in; until then the reward is only
-    // announced.
-    engine::Log::Info("合成奖励: " + std::to_string(kCoins) + " 个金币从 (" + std::to_string(start.x) + ", " +
-                      std::to_string(start.y) + ") 飞出, 进度 " + std::to_string(amount));
+    MyMainPage* page = GameManager::Instance().mainPage.Get();
+    if (GoldAnim* layer = page ? page->top.Get() : nullptr) layer->DoAnimPos(kCoins, start, amount);
 }
 
 void BotanyBase::SetColor(engine::Color color) {

@@ -4,6 +4,8 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "xiake/framework/config/StaticData.h"
+#include "xiake/framework/data/GameData.h"
 
 namespace {
 void RunSlot(const AndroidControl::Callback& slot) {
@@ -132,5 +134,9 @@ void AndroidControl::CompleteAddCallback() {
     Callback cb = std::exchange(AdCompleteCallback, nullptr);
     if (!cb) return;
     cb();
-    if (addVideoBooking) addVideoBooking();
+    GameData& data = GameData::Instance();
+    data.playerInfo.dayAdNum += 1;
+    // AddFhPre saves nothing once the dividend progress is past its cap: the count is saved on its own.
+    data.Save();
+    data.AddFhPre(StaticData::Instance().outBonus.video());
 }

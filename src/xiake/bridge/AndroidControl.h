@@ -26,9 +26,10 @@ class AndroidControl : public Util::Singleton<AndroidControl> {
     Callback AdCompleteCallbackForAdd;  // CallAndroidAddFunc; nothing runs it
     bool m_IsInit = false;
 
-    // Runs the rest of a watched-video booking off the host (CompleteAddCallback): the day's ad count and the
-    // video share of the dividend progress. Set by the player-record side; skipped while unset.
-    Callback addVideoBooking;
+    // The piggy bank's side of the watched-video booking (AndroidHelper::CompleteCallbackForAdd): adds
+    // `yuan`, drawn in HongBaoConfig row 1's zhuRow, to today's pot, which the piggy bank caps. Set by the
+    // piggy bank; while unset the drawn amount is dropped (logged).
+    std::function<void(float yuan)> pigMoneyDeposit;
 
     void Init() override { m_IsInit = true; }
 
@@ -71,8 +72,9 @@ class AndroidControl : public Util::Singleton<AndroidControl> {
     void ErrorCallback();  // logs "AndroidControl call Fail"
     void SkipCallback();   // logs "AndroidControl call Fail"
     void ReadyCallback();
-    // Off the host, CallAndroidAddFunc ends here: like CompleteCallback, plus addVideoBooking when the
-    // complete slot held a callback.
+    // Off the host, CallAndroidAddFunc ends here: like CompleteCallback; when the complete slot held a
+    // callback, after running it, one more video today (PlayerInfo::dayAdNum) and the video share of the
+    // dividend progress (GameData::AddFhPre), and the player record is saved.
     void CompleteAddCallback();
 
   private:

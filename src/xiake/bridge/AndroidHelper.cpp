@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "xiake/bridge/AdControl.h"
 #include "xiake/bridge/AndroidControl.h"
 #include "xiake/features/TaskItemData.h"
@@ -14,6 +15,7 @@
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
+#include "xiake/screens/MyMainPage.h"
 
 namespace {
 constexpr int kMoneyGodLimit = 5;  // videos per money-god draw
@@ -42,7 +44,10 @@ AndroidHelper::AndroidHelper() {
     RegisterMethod("AdReadyCallback", [] { AndroidControl::Instance().ReadyCallback(); });
     RegisterMethod("ShowTipForAD", [](const std::string& text) {
         engine::Log::Info("失败调用提示成功");
-        engine::Log::Info("toast: " + text);
+        if (MyMainPage* page = GameManager::Instance().mainPage.Get())
+            page->ShowTip(text);
+        else
+            engine::Log::Warning("没有主界面显示提示: " + text);
     });
     struct Pair {
         const char* method;
@@ -101,10 +106,12 @@ void AndroidHelper::SetPacing(const std::string& text, int& start, int& interval
 }
 
 bool AndroidHelper::IsDue(int start, int interval, int level) {
-    if (level - 1 < start) return false;
-    // An interval of 0 paces nothing rather than dividing by zero.
-    if (interval == 0) return false;
-    return (int64_t(start) - level + 1) % int64_t(interval) == 0;
+    // 64 bits: pairs such as -2147483648#-1 from the host must not overflow.
+    const int64_t s = start, l = level, i = interval;
+    if (l - 1 < s) return false;
+    // An interval of 0 has no multiples but 0 itself: due once, at the level right after the start.
+    if (i == 0) return l - 1 == s;
+    return (s - l + 1) % i == 0;
 }
 
 void AndroidHelper::CompleteCallbackForAdd() {
@@ -113,6 +120,7 @@ void AndroidHelper::CompleteCallbackForAdd() {
     if (!control.AdCompleteCallback) return;
     auto& gm = GameManager::Instance();
     gm.isSeeAd = true;
+    DepositPigMoney();
     gm.isAd = true;
     GameData::Instance().AddFhPre(StaticData::Instance().outBonus.video());
     auto callback = std::exchange(control.AdCompleteCallback, nullptr);
@@ -130,4 +138,17 @@ void AndroidHelper::CompleteCallbackForAdd() {
     }
     TaskItemData::AddNowNum(TaskItemData::TaskType::Watch, 1);
     TaskItemData::AddNowNum(TaskItemData::TaskType::AchievementWatch, 1);
+}
+
+void AndroidHelper::DepositPigMoney() {
+    const HongBaoConfig* row = StaticData::Instance().GetInfo<HongBaoConfig>(1);
+    if (!row || row->zhuRow().size() < 2) {
+        engine::Log::Warning("存钱罐: 红包表第1行没有 zhuRow");
+        return;
+    }
+    const float yuan = engine::Random::Range(row->zhuRow()[0], row->zhuRow()[1]);
+    if (auto& deposit = AndroidControl::Instance().pigMoneyDeposit)
+        deposit(yuan);
+    else
+        engine::Log::Info("存钱罐尚未接入, 本次 " + std::to_string(yuan) + " 元未存入");
 }

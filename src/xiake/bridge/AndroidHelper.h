@@ -10,11 +10,21 @@ class AndroidHelper : public engine::Component {
     AndroidHelper();
     void Awake() override;
 
-    // The watched-video booking around the pending complete callback.
+    // The watched-video booking around the pending complete callback (nothing when the slot is empty):
+    // before the callback the ad-seen flag, the piggy-bank draw, the report flag and the video share of the
+    // dividend progress; after it the day's video count, the money-god count and the two watch tasks.
     static void CompleteCallbackForAdd();
+    // The piggy bank's side of the booking: adds `yuan` (drawn in HongBaoConfig row 1's zhuRow) to today's
+    // pot, which the piggy bank caps. Set by the piggy bank; while unset the drawn amount is dropped
+    // (logged).
+    static std::function<void(float yuan)>& pigMoneyDeposit();
     // Sets one pacing pair from "start#interval"; an empty text gives 1 and 1; an unreadable one changes
     // nothing.
     static void SetPacing(const std::string& text, int& start, int& interval);
-    // Whether a paced interstitial is due at level L for the pair (S, I).
+    // Whether a paced interstitial is due at level L for the pair (S, I): L - 1 >= S and S - L + 1 is a
+    // multiple of I; with I = 0 only at L - 1 = S.
     static bool IsDue(int start, int interval, int level);
+
+  private:
+    static void DepositPigMoney();
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "xiake/bridge/WeChatContral.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/core/TryParseExtension.h"
@@ -40,10 +41,8 @@ RedItemData* CurrentTier() {
     return nullptr;
 }
 
-// The progress report to the reward server (WeChatContral::PushHbSpeed) comes with the account bridge; until
-// then a report is only logged.
 void ReportProgress() {
-    engine::Log::Info("提交红包进度 (账号桥尚未接入)");
+    WeChatContral::Instance().PushHbSpeed();
 }
 
 // General number form, at most 7 significant digits (0.3, 20, 66.66).
@@ -94,6 +93,25 @@ void RedItemData::AddProgress(float progress, bool isInit) {
     if (!isInit) PlayUtil::SavePlayData();
 }
 
+bool RedItemData::IsPassDang(float progress) {
+    const RedItemData* cur = CurrentTier();
+    return cur && cur->nowProgerss + progress >= 100;
+}
+
+HbFillConfig RedItemData::GetNowProgressInfo() {
+    const RedItemData* cur = CurrentTier();
+    const int tier = cur ? cur->id : 0;
+    const float progress = cur ? cur->nowProgerss : 0;
+    const auto& fill = StaticData::Instance().HbDic;
+    auto rows = fill.find(tier);
+    if (rows == fill.end()) return {};
+    for (int step = int(rows->second.size()); step >= 1; --step) {
+        auto row = rows->second.find(step);
+        if (row != rows->second.end() && progress >= row->second.progressAlue()) return row->second;
+    }
+    return {};
+}
+
 float RedItemData::GetFirstUnGetProgress(bool isFirst, bool isGetID) {
     for (int id = 1; id <= TierCount(); ++id) {
         const RedItemData* t = Stored(id);
@@ -101,6 +119,11 @@ float RedItemData::GetFirstUnGetProgress(bool isFirst, bool isGetID) {
             return isGetID ? float(id) : t->nowProgerss;
     }
     return 0;
+}
+
+float RedItemData::GetProgressWithID(int id) {
+    const RedItemData* t = Stored(id);
+    return t ? t->nowProgerss : 0;
 }
 
 bool RedItemData::GetData(int id, RedItemData*& data, bool isInit) {

@@ -76,8 +76,10 @@ TEST_F(GetPeoPageTest, AVideoOfferPaysOnceAfterTheVideoThenOpensTheEnvelopeAndCa
     CompleteVideo();
     EXPECT_EQ(order, (std::vector<std::string>{"extra", "pay"}));
     EXPECT_FALSE(Offer()->gameObject()->activeSelf());
-    EXPECT_TRUE(engine::Log::Contains("NewHBPage::InitPage"));
-    EXPECT_TRUE(engine::Log::Contains("sign= "));
+    EXPECT_TRUE(Envelope()->gameObject()->activeSelf());
+    EXPECT_EQ(Envelope()->toSign, "");
+    EXPECT_FALSE(Envelope()->needOp);
+    OpenAndCollectEnvelope();
     CompleteVideo();  // a stray second completion pays nothing again
     EXPECT_EQ(pays, 1);
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "xiake/board/KjSolScript.h"
@@ -30,14 +29,6 @@ class KtItemScriptTest : public main_test::MainScreenFixture {
         page->ShowSolItem(RoleType::Car);
         Step();
     }
-    // The prize the last popup was opened with.
-    static float LastPrize() {
-        const auto& lines = engine::Log::Lines();
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            if (auto at = it->text.find("InitPage num="); at != std::string::npos)
-                return std::strtof(it->text.c_str() + at + 13, nullptr);
-        return -1;
-    }
 };
 
 // The ad box younger than 300 s pays the larger range times the coefficient and must be opened with the
@@ -47,13 +38,13 @@ TEST_F(KtItemScriptTest, TheAgeOfAnAdBoxDecidesItsPrizeAndWhetherTheVideoIsNeede
         bool isAd;
         double age;
         float min, max;
-        const char* mustOpen;
+        bool mustOpen;
         const char* event;
     } cases[] = {
-        {true, 299, 40, 60, "needOpenn=1", "hcw_video_get 4_1"},
-        {true, -50, 40, 60, "needOpenn=1", "hcw_video_get 4_1"},
-        {true, 300, 10, 15, "needOpenn=0", "hcw_no_video_get 4_1"},
-        {false, 10, 10, 15, "needOpenn=0", "hcw_no_video_get 4_1"},
+        {true, 299, 40, 60, true, "hcw_video_get 4_1"},
+        {true, -50, 40, 60, true, "hcw_video_get 4_1"},
+        {true, 300, 10, 15, false, "hcw_no_video_get 4_1"},
+        {false, 10, 10, 15, false, "hcw_no_video_get 4_1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.age);
@@ -62,10 +53,13 @@ TEST_F(KtItemScriptTest, TheAgeOfAnAdBoxDecidesItsPrizeAndWhetherTheVideoIsNeede
         PlaceRed(c.isAd, c.age);
         ASSERT_TRUE(Cell(3)->kt->activeSelf());
         Tap(Cell(3)->kt.Get());
-        EXPECT_GE(LastPrize(), c.min);
-        EXPECT_LE(LastPrize(), c.max);
-        EXPECT_TRUE(engine::Log::Contains(c.mustOpen));
-        EXPECT_TRUE(engine::Log::Contains("sign=air"));
+        NewHBPage* hb = Envelope();
+        EXPECT_GE(hb->monNum, c.min);
+        EXPECT_LE(hb->monNum, c.max);
+        EXPECT_EQ(hb->needOp, c.mustOpen);
+        EXPECT_EQ(hb->toSign, "air");
+        EXPECT_EQ(Levels()[2] == -1, c.mustOpen) << "a box that must be opened stays until it is";
+        OpenAndCollectEnvelope();
         EXPECT_EQ(Sent("hcw_video_click 4_1"), c.isAd && c.age < 300);
         EXPECT_TRUE(Sent(c.event));
         EXPECT_TRUE(Sent("empty_hb_click 1车"));
@@ -111,6 +105,7 @@ TEST_F(KtItemScriptTest, AGiftBoxReportsEveryBindingAndATapOffersItsFighterForTh
     EXPECT_EQ(UIManager::GetBase<GetPeoPage>()->topTF->text, "空降剑修");
     Tap(UIManager::GetBase<GetPeoPage>()->btn_OK->gameObject());
     CompleteVideo();
+    OpenAndCollectEnvelope();
     EXPECT_TRUE(Sent("gift_show_click 1_车_2"));
     EXPECT_TRUE(Sent("gift_get 1_车_2"));
     EXPECT_EQ(Levels()[3], 2);

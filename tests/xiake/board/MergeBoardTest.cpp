@@ -11,7 +11,10 @@
 #include "xiake/board/ZeroTop.h"
 #include "xiake/features/SignPanel.h"
 #include "xiake/framework/audio/AudioManager.h"
+#include "xiake/framework/ui/GuideView.h"
+#include "xiake/framework/ui/UIGuidePanel.h"
 #include "xiake/framework/ui/widgets/ToggleExp.h"
+#include "xiake/rewards/NewHBPage.h"
 #include "xiake/screens/MainScreenFixture.h"
 
 namespace {
@@ -257,6 +260,9 @@ class GuidedFirstMerge : public MergeBoardTest, public ::testing::WithParamInter
 TEST_P(GuidedFirstMerge, OnlyBox1OntoBox2MergesAndTheFirstEnvelopeComesOnceWhenTheWithdrawGuideIsDone) {
     const bool withdrawDone = GetParam();
     StartGame([withdrawDone] { GameData::Instance().playerInfo.guiBList = {false, true, withdrawDone}; });
+    // The board's own rules, without the guide's mask (which lets touches through only over box1 and box2).
+    UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>();
+    guide->CloseGuideView();
     SetBoard({1, 1, 1, 0, 2});
     Drag(2, 3);  // only box1 can be picked up
     Drag(1, 3);  // equal level, but not box2
@@ -272,15 +278,29 @@ TEST_P(GuidedFirstMerge, OnlyBox1OntoBox2MergesAndTheFirstEnvelopeComesOnceWhenT
     EXPECT_TRUE(SavedInfo().guiBList[0]);
 
     StepSeconds(0.6);
-    EXPECT_EQ(engine::Log::Count("sign=new"), withdrawDone ? 1u : 0u);
+    NewHBPage* popup = UIManager::GetBase<NewHBPage>();
+    EXPECT_EQ(popup->gameObject()->activeSelf(), withdrawDone);
     EXPECT_EQ(SavedInfo().isGiveNew, withdrawDone);
+    GuideView* mask = guide->guideView.Get();
+    EXPECT_EQ(mask->gameObject()->activeSelf(), !withdrawDone)
+        << "the next step spotlights the withdraw button";
+    if (!withdrawDone) {
+        EXPECT_EQ(mask->rect.Get(), page->tiBt->gameObject()->GetComponent<engine::RectTransform>());
+        guide->CloseGuideView();
+    }
+    if (withdrawDone) {
+        EXPECT_EQ(popup->toSign, "new");
+        Tap(popup->adHbBt->gameObject());
+        Tap(popup->zhiBt1->gameObject());
+        StepSeconds(0.4);
+    }
     // From now on any cell may be picked up and the guide rules are gone.
     Drag(3, 4);
     EXPECT_EQ(Levels()[3], 1);
     SetBoard({1, 0, 1});
     Drag(1, 3);
     EXPECT_EQ(Levels()[2], 2);
-    EXPECT_EQ(engine::Log::Count("sign=new"), withdrawDone ? 1u : 0u);
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the first envelope comes once";
 }
 INSTANTIATE_TEST_SUITE_P(MergeBoard, GuidedFirstMerge, ::testing::Bool());
 
@@ -322,6 +342,11 @@ TEST_F(MergeBoardTest, AutoMergeIsFreeOnceThenNeedsTheVideoAndMergesOnePairPerSe
     EXPECT_EQ(TextArgs("showRwAd")[0][0], "zdhc_video");
     EXPECT_EQ(page->autoTime, left);
     CompleteVideo();
+    NewHBPage* popup = UIManager::GetBase<NewHBPage>();
+    ASSERT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->toSign, "");
+    EXPECT_EQ(page->autoTime, left) << "the time comes when the envelope closes";
+    popup->ZhiBt1OnClick();
     EXPECT_EQ(page->autoTime, left + 120);
 }
 

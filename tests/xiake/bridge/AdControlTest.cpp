@@ -16,6 +16,7 @@
 #include "xiake/bridge/AndroidControl.h"
 #include "xiake/bridge/UmengUtill.h"
 #include "xiake/framework/core/SingletonRegistry.h"
+#include "xiake/framework/data/GameData.h"
 
 namespace {
 
@@ -205,8 +206,6 @@ TEST_F(AdControlTest, MasterSwitchOffSucceedsAtOnceAndSendsNothing) {
 }
 
 TEST_F(AdControlTest, UnusedSendersFollowTheirOwnRules) {
-    int booked = 0;
-    android().addVideoBooking = [&] { ++booked; };
     android().CallAndroidFunc("anything", "p", Mark("ready"));
     android().CallAndroidStartMissionFunc("startMission", "");
     android().CallAndroidEndMissionFunc("endMission", "L3", true, "why");
@@ -216,16 +215,17 @@ TEST_F(AdControlTest, UnusedSendersFollowTheirOwnRules) {
         ["endMission", ["L3", 1, "why"]], ["StartShock", ["[0,40]", -1]]])"));
     EXPECT_EQ(runs_, (std::vector<std::string>{"ready"}));
 
-    // Off the host the add-request ends at once: the complete slot runs, then the booking.
+    // Off the host the add-request ends at once: the complete slot runs, then one more video today.
     engine::Application::SetPlatform(RuntimePlatform::WindowsEditor);
-    android().AdCompleteCallback = Mark("complete");
+    float& videos = GameData::Instance().playerInfo.dayAdNum;
+    android().AdCompleteCallback = [&] { runs_.push_back("complete at " + std::to_string(int(videos))); };
     android().CallAndroidAddFunc("showRwAd", "x", Mark("add"), nullptr, nullptr);
     android().PlayShock(1);  // no platform test
-    EXPECT_EQ(runs_, (std::vector<std::string>{"ready", "complete"}));
-    EXPECT_EQ(booked, 1);
+    EXPECT_EQ(runs_, (std::vector<std::string>{"ready", "complete at 0"}));
+    EXPECT_EQ(videos, 1);
     EXPECT_EQ(host_.CountCalls("StartShock"), 2u);
     android().CompleteAddCallback();  // nothing pending: no booking
-    EXPECT_EQ(booked, 1);
+    EXPECT_EQ(videos, 1);
 }
 
 TEST_F(AdControlTest, NoHostAttachedIsLogged) {

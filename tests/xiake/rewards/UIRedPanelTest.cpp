@@ -80,7 +80,9 @@ TEST_F(UIRedPanelTest, TheFirstVisitGivesAFullTierAndLocksTheListUntilTheFirstWi
     Start({true, false, false});
     Tier(1).nowProgerss = 30;
     GameManager::Instance().rewBai = 2;
+    // As after the guided first merge: the guide points at the button that opens this page (step 2).
     UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>();
+    guide->guiIndex = 2;
     const int step = guide->guiIndex;
     Open();
     EXPECT_FLOAT_EQ(Tier(1).nowProgerss, 30) << "the gift comes half a second later";
@@ -180,7 +182,9 @@ TEST_F(UIRedPanelTest, TheLargeAmountsOnlyExplainWhyTheyCannotBeWithdrawn) {
         Tap(Red()->gameObject()->FindDescendant(c.toggle));
         const bool shown = Red()->txtCondition->gameObject()->activeSelf();
         EXPECT_EQ(shown, std::string(c.condition) != "");
-        if (shown) EXPECT_EQ(Red()->txtCondition->text, c.condition);
+        if (shown) {
+            EXPECT_EQ(Red()->txtCondition->text, c.condition);
+        }
         StepSeconds(2);
         Tap(Red()->btnWD->gameObject());
         EXPECT_EQ(LastToast(), c.toast);

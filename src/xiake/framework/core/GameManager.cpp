@@ -16,7 +16,7 @@ struct Band {
 }  // namespace
 
 double GameManager::GetRandomNum() {
-    const float x = float(PlayUtil::Instance().play.hbCoin) - LimitCtro::Instance().GetNoGetNum();
+    const float x = PlayUtil::Instance().ShownHbCoin() - LimitCtro::Instance().GetNoGetNum();
     return DrawForBalance(x);
 }
 

@@ -77,10 +77,14 @@ void PlayUtil::AddRed(const std::string& key, const OneRoleData& d, TypeRoles& t
 }
 
 void PlayUtil::AddHbCoin(float b) {
-    // Amounts are whole cents; summing floats as they come would drift (99.99999 instead of 100) and move the
-    // balance across the bands of the red-envelope amount.
-    play.hbCoin = float(std::nearbyint((double(play.hbCoin) + double(b)) * 100.0) / 100.0);
+    // Kept as credited: credits below a cent and amounts scaled by the ad coefficient (0.23 x 0.8 = 0.184)
+    // stay whole. Only the readers that compare or show the balance round it (ShownHbCoin).
+    play.hbCoin += b;
     SavePlayData();
+}
+
+float PlayUtil::ShownHbCoin() const {
+    return float(std::nearbyint(double(play.hbCoin) * 100.0) / 100.0);
 }
 
 void PlayUtil::ToLevel() {

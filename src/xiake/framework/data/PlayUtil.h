@@ -24,8 +24,11 @@ class PlayUtil : public CSingleton<PlayUtil> {
     void AddSol(const std::string& key, const OneRoleData& d);
     // Puts d in cell `key` of board t and saves. An unknown cell is refused.
     void AddRed(const std::string& key, const OneRoleData& d, TypeRoles& t);
-    // Adds b yuan to hbCoin, kept to whole cents, and saves.
+    // Adds b yuan to hbCoin exactly as given (no rounding) and saves.
     void AddHbCoin(float b);
+    // The balance in whole cents (ties to even), as it is shown and compared with amount bands: float sums
+    // drift (99.99999 for 100) and a credit may hold thousandths.
+    float ShownHbCoin() const;
     // Raises the player level to the boards' highest maxLevel (counting the rise, reporting it and sending
     // its analytics) and saves, also when nothing rose.
     void ToLevel();

@@ -181,13 +181,18 @@ TEST_F(PlayUtilTest, GetAdXiTakesTheFirstStepAboveTodaysVideos) {
     EXPECT_FLOAT_EQ(PlayUtil::Instance().GetAdXi(), 1.f);
 }
 
-TEST_F(PlayUtilTest, AddHbCoinKeepsWholeCentsAndSaves) {
-    for (int i = 0; i < 10; ++i) PlayUtil::Instance().AddHbCoin(0.1f);
-    EXPECT_EQ(play().hbCoin, 1.0f);
-    play().hbCoin = 99.99f;
-    PlayUtil::Instance().AddHbCoin(0.01f);
-    EXPECT_EQ(play().hbCoin, 100.0f);  // not 99.99999, which would fall in another envelope band
-    EXPECT_EQ(engine::SaveStore::Peek(PlayUtil::kRecordId)->at("hbCoin").get<float>(), 100.0f);
+TEST_F(PlayUtilTest, AddHbCoinKeepsEveryCreditWholeAndShowsWholeCents) {
+    PlayUtil& util = PlayUtil::Instance();
+    util.AddHbCoin(0.23f * 0.8f);  // a cash draw scaled by the ad coefficient
+    util.AddHbCoin(0.004f);        // below a cent
+    EXPECT_FLOAT_EQ(play().hbCoin, 0.188f);
+    Step();  // saves reach the disk by the end of the frame at the latest
+    EXPECT_FLOAT_EQ(engine::SaveStore::Peek(PlayUtil::kRecordId)->at("hbCoin").get<float>(), 0.188f);
+    EXPECT_FLOAT_EQ(util.ShownHbCoin(), 0.19f);
+
+    // Float sums drift (a thousand credits of 0.1 give 99.99905); the shown balance is whole cents.
+    play().hbCoin = 99.99905f;
+    EXPECT_EQ(util.ShownHbCoin(), 100.0f);
 }
 
 TEST_F(PlayUtilTest, GetValueAndKeyReportsTiersAndQuotasWithProgress) {
