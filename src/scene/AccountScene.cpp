@@ -271,6 +271,8 @@ UIRedPanel* BuildRedPanel(GameObject* parent) {
     page->list = ScrollList("mask", bg, {0, -130}, {640, 780}, "layout", UIRedPanel::kRowGap, 5, content);
     page->mask = page->list->gameObject();
     page->layout = content;
+    // Where the first row's withdraw button sits while the list starts at tier 1: the tutorial's finger.
+    Rect("guideGet", page->mask.Get(), {230, 780 / 2.f - 5 - 152 / 2.f}, {130, 64});
 
     page->showRule = Btn("showRule", bg, {-250, 320}, {120, 50}, "规则", kCancel, 24);
     page->yinBt = Btn("yinBt", bg, {-200, -570}, {200, 56}, "隐私政策", kCancel, 22);
@@ -298,7 +300,8 @@ void LinkWithdrawGuide(UIGuidePanel* guide, UIRedPanel* page) {
     guide->guiList.resize(kSteps);
     guide->handList.resize(kSteps);
     guide->isUiList.resize(kSteps, true);
-    guide->guiList[3] = guide->handList[3] = rectOf(page->mask.Get());
+    guide->guiList[3] = rectOf(page->mask.Get());
+    guide->handList[3] = rectOf(page->mask->FindChild("guideGet"));
     engine::GameObject* close = page->closeBtn ? page->closeBtn->gameObject() : nullptr;
     guide->guiList[4] = guide->handList[4] = rectOf(close);
 }

@@ -21,7 +21,8 @@ UIRedPanel* BuildRedPanel(engine::GameObject* parent);
 // The login button "wxBt" on the start page's object.
 void AddLoginButton(StartPage* page);
 // The withdraw page's two steps of the tutorial after the guide's own (step 2 is the button that opens the
-// page): step 3 the tier list (the first full tier's withdraw button), step 4 the page's close button.
+// page): step 3 the tier list with the finger on the first tier's withdraw button, step 4 the page's close
+// button.
 void LinkWithdrawGuide(UIGuidePanel* guide, UIRedPanel* page);
 
 }  // namespace scene
