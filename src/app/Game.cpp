@@ -49,6 +49,10 @@ bool Game::Boot(std::string& error) {
     const std::string assets = options_.assetDir.empty() ? XIAKE_DEFAULT_ASSET_DIR : options_.assetDir;
     engine::Assets::SetRoots(assets, options_.resources);
     engine::Settings::Load(engine::Assets::AssetPath("settings.json"));
+    for (const auto& [path, text] : options_.settings) {
+        engine::Json value = engine::Json::parse(text, nullptr, false);
+        engine::Settings::Set(path, value.is_discarded() ? engine::Json(text) : std::move(value));
+    }
 
     std::error_code ec;
     fs::create_directories(options_.saveDir, ec);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 
@@ -256,6 +258,19 @@ TEST_F(HttpTest, SlowServerTimesOut) {
     ASSERT_TRUE(delivered);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(HttpTest, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
+    Http::SetOffline(true);
+    Http::Get("http://127.0.0.1:1/t", 5,
+              [](const std::string&, bool, int) { throw std::runtime_error("bad cb"); });
+    Result r;
+    Http::Get("http://127.0.0.1:1/t", 5, Record(r));
+    const int updates = counter_->updates;
+    engine_->Step(1.0 / 60.0);
+    EXPECT_TRUE(r.called);
+    EXPECT_EQ(counter_->updates, updates + 1);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "HTTP callback threw: bad cb"));
 }
 
 TEST_F(HttpTest, TwoRequestsEachDeliverOnce) {

@@ -84,7 +84,7 @@ void AndroidHelper::SetPacing(const std::string& text, int& start, int& interval
     }
     const size_t hash = text.find('#');
     if (hash == std::string::npos) {
-        engine::Log::Error("pacing text without '#': " + text);
+        engine::Log::Error("pacing text without '#': " + engine::Log::Clip(text));
         return;
     }
     const size_t next = text.find('#', hash + 1);
@@ -92,7 +92,7 @@ void AndroidHelper::SetPacing(const std::string& text, int& start, int& interval
     if (!ParseWhole(text.substr(0, hash), s) ||
         !ParseWhole(text.substr(hash + 1, next == std::string::npos ? std::string::npos : next - hash - 1),
                     i)) {
-        engine::Log::Error("pacing text unreadable: " + text);
+        engine::Log::Error("pacing text unreadable: " + engine::Log::Clip(text));
         return;
     }
     start = s;

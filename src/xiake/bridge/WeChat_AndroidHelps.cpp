@@ -42,7 +42,7 @@ void WeChat_AndroidHelps::Awake() {
 }
 
 void WeChat_AndroidHelps::Answer(const char* logTag, const Callback& slot, const std::string& text) {
-    engine::Log::Info(std::string(logTag) + text);
+    engine::Log::Info(std::string(logTag) + engine::Log::Clip(text));
     if (slot) {
         const Callback run = slot;  // the callback may store a new one into this slot
         run(text);

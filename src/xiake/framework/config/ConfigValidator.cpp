@@ -7,6 +7,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "xiake/framework/config/ConfigError.h"
 #include "xiake/framework/config/LevelData.h"
 #include "xiake/framework/config/StaticData.h"
@@ -60,7 +61,7 @@ void CheckArms(const StaticData& d) {
         }
     }
 
-    const int upMax = static_cast<int>(d.GlobalValue(Const::Global_UpLevel, 1));
+    const int upMax = engine::Mathf::TruncToInt(d.GlobalValue(Const::Global_UpLevel, 1));
     const float beginLevel = d.GlobalValue(Const::Global_BeginLevel, 0);
     const RedConfig* gift = d.GetInfo<RedConfig>(5);
     const int dropMin = gift->LevelDif()[0];

@@ -123,7 +123,7 @@ TEST_F(PlayUtilTest, ToLevelRaisesOnceCountingReportingAndSaving) {
               events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), std::vector<std::string>{"achieve_upgradeu", "1"}),
               events.end());
-    EXPECT_EQ(engine::SaveStore::Peek(PlayUtil::kRecordId)->at("Level"), 4);
+    EXPECT_EQ(Saved(PlayUtil::kRecordId)->at("Level"), 4);
 
     host_->ClearCalls();
     play().levPro = 0.5f;
@@ -185,7 +185,7 @@ TEST_F(PlayUtilTest, AddHbCoinKeepsWholeCentsAndSaves) {
     play().hbCoin = 99.99f;
     PlayUtil::Instance().AddHbCoin(0.01f);
     EXPECT_EQ(play().hbCoin, 100.0f);  // not 99.99999, which would fall in another envelope band
-    EXPECT_EQ(engine::SaveStore::Peek(PlayUtil::kRecordId)->at("hbCoin").get<float>(), 100.0f);
+    EXPECT_EQ(Saved(PlayUtil::kRecordId)->at("hbCoin").get<float>(), 100.0f);
 }
 
 TEST_F(PlayUtilTest, GetValueAndKeyReportsTiersAndQuotasWithProgress) {
