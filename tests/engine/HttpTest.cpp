@@ -273,6 +273,26 @@ TEST_F(HttpTest, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "HTTP callback threw: bad cb"));
 }
 
+TEST_F(HttpTest, AChunkedBodyPastTheCapFailsWithoutBeingReadToItsEnd) {
+    std::atomic<int> chunks{0};
+    TestServer<> srv;
+    srv.server().Get("/big", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [&](size_t, httplib::DataSink& sink) {
+            ++chunks;
+            const std::string piece(64 * 1024, '7');
+            return chunks < 1000 && sink.write(piece.data(), piece.size());
+        });
+    });
+    srv.Start();
+    Settings::SetRoot({{"http", {{"maxBodyBytes", 100000}}}});
+    Result r;
+    Http::Get(srv.Url("/big"), 5, Record(r));
+    ASSERT_TRUE(StepUntil([&] { return r.called; }));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.text, "Reply body larger than 100000 bytes");
+    EXPECT_LT(chunks.load(), 1000);
+}
+
 TEST_F(HttpTest, TwoRequestsEachDeliverOnce) {
     TestServer<> srv;
     srv.server().Get(R"(/n/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
