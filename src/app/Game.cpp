@@ -13,6 +13,7 @@
 #include "host/Host.h"
 #include "scene/SceneBuilder.h"
 #include "xiake/framework/core/SingletonRegistry.h"
+#include "xiake/framework/ui/widgets/ShowFPS.h"
 
 #ifndef XIAKE_DEFAULT_ASSET_DIR
 #define XIAKE_DEFAULT_ASSET_DIR "assets"
@@ -79,6 +80,7 @@ bool Game::Boot(std::string& error) {
         return false;
     }
     scene::RunLoadHooks();
+    if (options_.showFps) engine::GameObject::Create("ShowFPS")->AddComponent<ShowFPS>();
     return true;
 }
 

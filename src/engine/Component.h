@@ -64,6 +64,8 @@ class Component : public Object {
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // The immediate-mode GUI pass, after LateUpdate: add overlay labels (engine/ui/GUI.h).
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/ui/GUI.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
     Resources::ClearTemplates();
     Resources::Reset();
     Audio::Reset();
+    GUI::Clear();
 }
 
 Engine::~Engine() {
@@ -165,8 +167,10 @@ void Engine::Step(double dt, double realDt) {
     // 6. tweens
     RunSystems(SystemPhase::Tweens);
 
-    // 7. LateUpdate
+    // 7. LateUpdate, then the immediate-mode GUI pass
     RunPass(&Component::LateUpdate, "LateUpdate");
+    GUI::Clear();
+    RunPass(&Component::OnGUI, "OnGUI");
 
     // 8. end of frame
     RunRoutines(true);

@@ -8,7 +8,7 @@
 //   4. pending Starts, then Update
 //   5. resumed routines, then due calls by name (Invoke / InvokeRepeating)
 //   6. tween systems
-//   7. LateUpdate
+//   7. LateUpdate, then the GUI pass (OnGUI; its labels are drawn last)
 //   8. routines waiting for the end of the frame
 //   9. deferred destroys, then the frame's saves are written (SaveStore::Flush)
 //  10. render systems (desktop only)
