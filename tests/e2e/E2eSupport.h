@@ -27,17 +27,18 @@ inline std::filesystem::path TempDir(const std::string& tag) {
     return dir;
 }
 
-// Runs `xiake --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`.
+// Runs `xiake --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`, with the
+// environment assignments `env` ("A=1 B=2") in front. status is -1 when the run was killed by a signal.
 inline Run RunScript(const std::filesystem::path& dir, const std::string& scriptText,
-                     const std::string& extra = {}) {
+                     const std::string& extra = {}, const std::string& env = {}) {
     const auto script = dir / "script.txt";
     std::ofstream(script) << scriptText;
     const auto dumpFile = dir / "dump.json";
     const auto errFile = dir / "stderr.txt";
     std::filesystem::remove(dumpFile);
-    std::string cmd = std::string("'") + XIAKE_EXE + "' --headless --script '" + script.string() +
-                      "' --dump '" + dumpFile.string() + "' --save-dir '" + (dir / "save").string() + "' " +
-                      extra + " 2>'" + errFile.string() + "'";
+    std::string cmd = env + (env.empty() ? "" : " ") + "'" + XIAKE_EXE + "' --headless --script '" +
+                      script.string() + "' --dump '" + dumpFile.string() + "' --save-dir '" +
+                      (dir / "save").string() + "' " + extra + " 2>'" + errFile.string() + "'";
     Run r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
