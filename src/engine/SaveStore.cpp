@@ -55,7 +55,7 @@ struct State {
     std::map<std::string, Queued> queue;
     uint64_t nextSeq = 1;
     std::vector<std::string> order;
-    // The failure reported last ("<id>: <why>"), so a lasting one is logged once, not every frame.
+    // The failure reported last, so a lasting one is logged once, not every frame.
     std::string reportedFailure;
     int failedFlushes = 0;
     // Derived key for the password and salt it was made from; PBKDF2 runs only when those change.
@@ -474,12 +474,12 @@ bool SaveStore::Flush() {
         auto bytes = Encode(s.queue.at(id).value, &why);
         if (!bytes || !ReplaceFile(id, *bytes, why)) {
             ++s.failedFlushes;
-            const std::string failure = id + ": " + why;
+            std::string unsaved;
+            for (std::size_t k = i; k < ids.size(); ++k) unsaved += (k > i ? ", " : "") + ids[k];
+            // Logged when the failure or the records it holds back change, not at every retry.
+            const std::string failure = "save of " + id + " failed: " + why + "; unsaved records: " + unsaved;
             if (failure != s.reportedFailure) {
-                std::string unsaved;
-                for (std::size_t k = i; k < ids.size(); ++k) unsaved += (k > i ? ", " : "") + ids[k];
-                Log::Error("save of " + id + " failed: " + why + "; unsaved records: " + unsaved +
-                           " (retried after every frame)");
+                Log::Error(failure + " (retried after every frame)");
                 s.reportedFailure = failure;
             }
             return false;

@@ -410,13 +410,18 @@ TEST_F(SaveStoreTest, AFailedWriteStaysQueuedWithTheRecordsAfterItLoggedOnceUnti
     EXPECT_EQ(SaveStore::Peek("Turn.dat"), (Json{{"v", 1}})) << "behind the failure: must wait";
     EXPECT_EQ(SaveStore::PendingIds(), (std::vector<std::string>{"Play.dat", "Turn.dat"}));
     EXPECT_EQ(Log::Count("save of Play.dat failed"), 1u) << "a lasting failure is logged once";
+    ASSERT_TRUE(SaveStore::SaveJson("LimitData.dat", {{"v", 4}}));
+    EXPECT_FALSE(SaveStore::Flush());
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "unsaved records: Play.dat, Turn.dat, LimitData.dat"))
+        << "and again when another record joins the unsaved ones";
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "unsaved records: Play.dat, Turn.dat"));
 
     fs::remove(Path("Play.dat.tmp"));
     EXPECT_TRUE(SaveStore::Flush());
     EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 4}}));
     EXPECT_EQ(SaveStore::Peek("Turn.dat"), (Json{{"v", 4}}));
-    EXPECT_TRUE(Log::Contains(LogLevel::Info, "saves written again after 3 failed attempts"));
+    EXPECT_EQ(SaveStore::Peek("LimitData.dat"), (Json{{"v", 4}}));
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "saves written again after 4 failed attempts"));
     EXPECT_FALSE(SaveStore::HasPending());
 }
 
