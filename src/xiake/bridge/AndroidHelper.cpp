@@ -42,7 +42,7 @@ AndroidHelper::AndroidHelper() {
     RegisterMethod("AdReadyCallback", [] { AndroidControl::Instance().ReadyCallback(); });
     RegisterMethod("ShowTipForAD", [](const std::string& text) {
         engine::Log::Info("失败调用提示成功");
-        engine::Log::Info("toast: " + text);
+        engine::Log::Info("toast: " + engine::Log::Clip(text));
     });
     struct Pair {
         const char* method;
