@@ -45,8 +45,8 @@ struct Crypto {
 };
 
 struct Queued {
-    Json value;
-    uint64_t seq = 0;  // when it was first queued since its last write
+    std::function<Json()> make;  // the record as it stood when last saved
+    uint64_t seq = 0;            // when it was first queued since its last write
 };
 
 struct State {
@@ -432,22 +432,38 @@ std::optional<Json> SaveStore::Decode(std::string_view file, std::string* why) {
 }
 
 bool SaveStore::SaveJson(const std::string& id, const Json& value) {
+    if (TooDeep(value, 0)) {
+        Log::Error("save of " + id + " failed: record nested more than " + std::to_string(kMaxDepth) +
+                   " levels deep");
+        return false;
+    }
+    return Queue(id, [value] { return value; });
+}
+
+bool SaveStore::Queue(const std::string& id, std::function<Json()> make) {
     if (!Usable("save", id)) return false;
     std::string why;
     if (!CurrentCrypto(&why)) {
         Log::Error("save of " + id + " failed: " + why);
         return false;
     }
-    if (TooDeep(value, 0)) {
-        Log::Error("save of " + id + " failed: record nested more than " + std::to_string(kMaxDepth) +
-                   " levels deep");
-        return false;
-    }
     auto [it, added] = S().queue.try_emplace(id);
-    it->second.value = value;
+    it->second.make = std::move(make);
     if (added) it->second.seq = S().nextSeq++;
     return true;
 }
+
+namespace {
+// The queued record as JSON; nullopt (with the reason) when the record cannot be converted.
+std::optional<Json> Made(const Queued& q, std::string& why) {
+    try {
+        return q.make();
+    } catch (const std::exception& e) {
+        why = std::string("cannot convert the record: ") + e.what();
+        return std::nullopt;
+    }
+}
+}  // namespace
 
 std::vector<std::string> SaveStore::PendingIds() {
     const State& s = S();
@@ -471,7 +487,9 @@ bool SaveStore::Flush() {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const std::string& id = ids[i];
         std::string why;
-        auto bytes = Encode(s.queue.at(id).value, &why);
+        const std::optional<Json> value = Made(s.queue.at(id), why);
+        std::optional<std::string> bytes;
+        if (value) bytes = Encode(*value, &why);
         if (!bytes || !ReplaceFile(id, *bytes, why)) {
             ++s.failedFlushes;
             std::string unsaved;
@@ -530,7 +548,13 @@ std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
 LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
     if (!Usable("load", id)) return LoadStatus::Absent;
     if (auto q = S().queue.find(id); q != S().queue.end()) {
-        out = q->second.value;
+        std::string why;
+        std::optional<Json> value = Made(q->second, why);
+        if (!value) {
+            DropQueued(id, why);
+            return LoadStatus::Unreadable;
+        }
+        out = std::move(*value);
         return LoadStatus::Ok;
     }
     std::string bytes, why;
@@ -598,10 +622,6 @@ bool SaveStore::IsQueued(const std::string& id) {
 void SaveStore::DropQueued(const std::string& id, const std::string& why) {
     S().queue.erase(id);
     Log::Warning("queued save of " + id + " dropped (" + why + ")");
-}
-
-void SaveStore::ReportEncodeFailure(const std::string& id, const char* what) {
-    Log::Error("save of " + id + " failed: cannot convert the record: " + what);
 }
 
 }  // namespace engine

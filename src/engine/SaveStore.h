@@ -19,6 +19,8 @@
 // Main thread only.
 #include <cstddef>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,22 +100,18 @@ class SaveStore {
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
   private:
+    static bool Queue(const std::string& id, std::function<Json()> make);
     static void SetAside(const std::string& id, const std::string& why);
     static bool IsQueued(const std::string& id);
     static void DropQueued(const std::string& id, const std::string& why);
-    static void ReportEncodeFailure(const std::string& id, const char* what);
 };
 
 template <class T>
 bool SaveStore::Save(const std::string& id, const T& record) {
-    Json value;
-    try {
-        value = record;
-    } catch (const std::exception& e) {
-        ReportEncodeFailure(id, e.what());
-        return false;
-    }
-    return SaveJson(id, value);
+    // A copy of the record, turned into JSON only when it is written: a merge saves the play record at
+    // several steps, and only the last copy of the frame is converted.
+    auto copy = std::make_shared<const T>(record);
+    return Queue(id, [copy] { return Json(*copy); });
 }
 
 template <class T>
