@@ -103,10 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int winStart = gm.winStart, winLi = gm.winLi;
     g_host->SendMessage(t.object, t.method, text);
     g_engine->Step(1.0 / 60.0);
-    if (engine::Log::Contains(engine::LogLevel::Error, " threw: ")) __builtin_trap();
+    // The engine catches what a receiver throws ("method <name> of <class> on <object> threw: ..."); the
+    // receivers must not throw at all on any text.
+    for (const auto& line : engine::Log::Lines())
+        if (line.level == engine::LogLevel::Error && line.text.rfind("method ", 0) == 0 &&
+            line.text.find(" threw: ") != std::string::npos)
+            __builtin_trap();
     // A pacing text that is not "<int>#<int>[#...]" (or empty) leaves the pair as it was.
-    if (std::string(t.method) == "CallBackWinMessage" && !text.empty() && text.find('#') == std::string::npos &&
-        (gm.winStart != winStart || gm.winLi != winLi))
+    if (std::string(t.method) == "CallBackWinMessage" && !text.empty() &&
+        text.find('#') == std::string::npos && (gm.winStart != winStart || gm.winLi != winLi))
         __builtin_trap();
     for (const auto& line : engine::Log::Lines())
         if (line.text.size() > 4 * engine::Log::kClipBytes) __builtin_trap();  // outside text is clipped
