@@ -94,6 +94,7 @@ void Engine::WakeSubtree(GameObject* go) {
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    if (c->usesGUI_) guiComponents_.push_back(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -101,6 +102,8 @@ void Engine::UnregisterComponent(Component* c) {
         components_[c->registryIndex_] = nullptr;
         ++removedComponents_;
     }
+    if (c->usesGUI_)
+        std::replace(guiComponents_.begin(), guiComponents_.end(), c, static_cast<Component*>(nullptr));
     std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
     CancelInvokes(c, nullptr);
     StopRoutinesOf(c);
@@ -169,8 +172,7 @@ void Engine::Step(double dt, double realDt) {
 
     // 7. LateUpdate, then the immediate-mode GUI pass
     RunPass(&Component::LateUpdate, "LateUpdate");
-    GUI::Clear();
-    RunPass(&Component::OnGUI, "OnGUI");
+    RunGUI();
 
     // 8. end of frame
     RunRoutines(true);
@@ -221,6 +223,16 @@ void Engine::RunPass(void (Component::*fn)(), const char* phase) {
         Component* c = components_[i];
         if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
             Guard(phase, c, [c, fn] { (c->*fn)(); });
+    }
+}
+
+void Engine::RunGUI() {
+    GUI::Clear();
+    const size_t n = guiComponents_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = guiComponents_[i];
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
+            Guard("OnGUI", c, [c] { c->OnGUI(); });
     }
 }
 
@@ -360,6 +372,7 @@ void Engine::Sweep() {
         }
         components_.resize(w);
         removedComponents_ = 0;
+        std::erase(guiComponents_, nullptr);
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
     std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return !s->running && !s->h; });

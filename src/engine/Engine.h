@@ -160,6 +160,7 @@ class Engine {
     void NotifyDestroy(GameObject* go);
     void RunStarts();
     void RunPass(void (Component::*fn)(), const char* phase);
+    void RunGUI();
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RoutineState& st);
     bool RoutineReady(const RoutineState& st) const;
@@ -176,7 +177,8 @@ class Engine {
     int loading_ = 0;
     int holding_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;  // creation order; null where removed until the next sweep
+    std::vector<Component*> components_;     // creation order; null where removed until the next sweep
+    std::vector<Component*> guiComponents_;  // those that use the GUI pass, the same way
     size_t removedComponents_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyObjects_;

@@ -22,6 +22,7 @@ class ShowFPS : public engine::Component {
     float m_fps = 0;
     Label label;
 
+    ShowFPS() { UseGUI(); }
     void Start() override;
     void Update() override;
     void OnGUI() override;
