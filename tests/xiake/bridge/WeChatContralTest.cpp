@@ -299,7 +299,7 @@ TEST_F(WeChatContralTest, AnAvatarArrivesOnlyWhenItIsAPictureOfTheCurrentAddress
     } refused[] = {
         {"http://a/1.png", "Cannot connect to destination host", false, "加载头像失败: Cannot connect"},
         {"http://a/1.png", "<html>nope</html>", true, "加载头像失败: not a PNG or JPEG picture"},
-        {"http://a/1.png", "body larger than 2097152 bytes", false, "加载头像失败: body larger"},
+        {"http://a/1.png", "Reply body larger than 2097152 bytes", false, "加载头像失败: Reply body larger"},
         {"http://a/old.png", kPng, true, "头像地址已变, 丢弃旧头像"},
     };
     for (const Case& c : refused) {
