@@ -15,6 +15,7 @@
 #include "scene/BattleScene.h"
 #include "scene/FeatureScene.h"
 #include "scene/Layout.h"
+#include "scene/LevelScene.h"
 #include "scene/RewardScene.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
@@ -44,6 +45,8 @@
 #include "xiake/framework/ui/UIRoot.h"
 #include "xiake/framework/ui/widgets/ToggleExp.h"
 #include "xiake/framework/ui/widgets/ToggleExpGroup.h"
+#include "xiake/rewards/CashPanel.h"
+#include "xiake/rewards/HBPanel.h"
 #include "xiake/rewards/NewHBPage.h"
 #include "xiake/rewards/TixianPanel.h"
 #include "xiake/rewards/UIRedPanel.h"
@@ -52,6 +55,7 @@
 #include "xiake/screens/OutPage.h"
 #include "xiake/screens/SetPage.h"
 #include "xiake/screens/StopPage.h"
+#include "xiake/screens/WinPage.h"
 
 namespace scene {
 namespace {
@@ -465,14 +469,17 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
     UIRedPanel* withdraw = BuildRedPanel(parent);
     pages.push_back(withdraw);
-    pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
-    pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
+    pages.push_back(BuildTixianPanel(parent));
+    pages.push_back(BuildUpTiPage(parent));
     pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
     pages.push_back(PendingPage<DayFHPage>(parent, "dayFHPage", "每日任务"));
     pages.push_back(PendingPage<NewPeoPage>(parent, "newPeoPage", "新人福利"));
     pages.push_back(BuildSetPage(parent));
     pages.push_back(BuildOutPage(parent));
-    pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
+    pages.push_back(BuildStopPage(parent));
+    pages.push_back(BuildWinPage(parent));
+    pages.push_back(BuildHBPanel(parent));
+    pages.push_back(BuildCashPanel(parent));
     pages.push_back(BuildGetPeoPage(parent));
     pages.push_back(BuildUpPage(parent));
     pages.push_back(BuildNewHBPage(parent));
@@ -529,6 +536,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     page->root = Stretch("root", inGame);
     inGame->SetActive(false);
     page->inGame = inGame;
+    BuildLevelTools(page);
 
     // Buttons whose pages the scene opens.
     OnClick(page->setBt, page, &MyMainPage::SetBtOnClick);

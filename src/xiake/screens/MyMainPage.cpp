@@ -403,7 +403,10 @@ void MyMainPage::ShowZhaMask() {
 }
 
 void MyMainPage::ToHome() {
-    if (engine::GameObject* r = root.Get(); r && r->childCount() > 0) engine::Destroy(r->child(0));
+    if (engine::GameObject* r = root.Get(); r && r->childCount() > 0)
+        engine::Destroy(r->child(0));
+    else
+        engine::Log::Warning("回到主页: 没有载入的关卡");
     SetActive(mainGame, true);
     SetActive(inGame, false);
     if (engine::GameObject* x = xianshi.Get(); x && zhu) {
