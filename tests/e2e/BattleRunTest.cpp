@@ -4,10 +4,12 @@
 // posts, the deaths, the health lock, the result handed on and the squad spent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "E2eSupport.h"
 
@@ -59,10 +61,11 @@ std::filesystem::path Resources(const std::filesystem::path& dir, const std::str
     return res;
 }
 
-// Two merges fill the squad of level 1 (two fighters); the fight button is pressed once it is ready.
+// Two merges fill the squad of level 1 (two fighters): the guided first one with its envelope, then one of
+// two recruits; the fight button is pressed once it is ready.
 std::string Launch(const std::filesystem::path& dir) {
     const auto d = [&](const std::string& n) { return (dir / (n + ".json")).string(); };
-    return "wait 2\ndrag box1 box2\nwait 1\ntap buy1\ntap buy1\ndrag box1 box3\nwait 2\ndump " + d("ready") +
+    return e2e::kNewPlayer + "tap buy1\ntap buy1\ndrag box1 box3\nwait 2\ndump " + d("ready") +
            "\ntap fightBt\nwait 0.9\ndump " + d("before") + "\nwait 0.2\ndump " + d("after") + "\n";
 }
 
@@ -102,7 +105,11 @@ TEST(BattleRun, TheSquadOfLevelOneWinsAndTheResultIsHandedOn) {
     EXPECT_EQ(LineWith(end, "战斗结果"), "战斗结果: 胜利 关卡 1 出战 2");
     EXPECT_TRUE(end["memory"]["Play.dat"]["nowPlaters"].empty());
     EXPECT_TRUE(end["records"]["Play.dat"]["nowPlaters"].empty()) << "the spent squad is saved";
-    EXPECT_EQ(end["sounds"].back(), "homeBgm");
+    // The home music comes back after the battle's (hits on an enemy still dying may sound after it).
+    const auto sounds = end["sounds"].get<std::vector<std::string>>();
+    const auto fight = std::find(sounds.rbegin(), sounds.rend(), "fightBgm");
+    ASSERT_NE(fight, sounds.rend());
+    EXPECT_NE(std::find(sounds.rbegin(), fight, "homeBgm"), fight) << "homeBgm after fightBgm";
     EXPECT_EQ(end["texts"]["UIRoot/mainPage/mainGame/fightBt/numTF"], "0/2") << "the board view is back";
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UITweens.h"
 #include "xiake/bridge/AdControl.h"
 #include "xiake/bridge/AndroidHelper.h"
+#include "xiake/features/UITaskPanel.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/config/StaticData.h"
@@ -394,9 +395,9 @@ void NewHBPage::KaiBtOnClick() {
             AdControl::Instance().UMStatistics("fail_hb_get", FightLevel());
         });
     } else if (toSign == "ren") {
-        const RenTask task = renTask ? renTask() : RenTask{};
-        const bool daily = task.id < kDailyTaskLimit;
-        data.SaveMai(daily ? "daily_task_open" : "suc_task_open", task.aimText);
+        // The task being claimed, as the task page left it (ids below 8 are daily tasks).
+        const bool daily = UITaskPanel::nowGetTaskID < kDailyTaskLimit;
+        data.SaveMai(daily ? "daily_task_open" : "suc_task_open", UITaskPanel::nowGetTaskItem.GetAimText());
         Video(daily ? "rc_rw_video" : "cj_rw_video", [](NewHBPage& p) { p.OpenEnvelope(); });
     } else {
         Video(GetNameBySign(toSign), [](NewHBPage& p) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "xiake/framework/data/SaveData.h"
 #include "xiake/framework/ui/DialogPage.h"
 #include "xiake/framework/ui/UIManager.h"
+#include "xiake/rewards/NewHBPage.h"
 #include "xiake/screens/MyMainPage.h"
 
 namespace main_test {
@@ -150,6 +152,42 @@ class MainScreenFixture : public data_test::DataFixture {
     void CompleteVideo() {
         host_->Answer("AndroidHelper", "AdCompleteCallback");
         Step();
+    }
+
+    // The red-envelope popup and whether a showing of it is up.
+    static NewHBPage* Popup() { return UIManager::GetBase<NewHBPage>(); }
+    static bool PopupShown() { return Popup()->gameObject()->activeSelf(); }
+    // What its caller asked of the popup's showing: "num=10.000000 adNum=0.000000 sign=sign needOpenn=0
+    // needDou=0" (num and adNum as passed, before an open press scales them).
+    static std::string Showing() {
+        const NewHBPage* p = Popup();
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "num=%f adNum=%f sign=%s needOpenn=%d needDou=%d", double(p->monNum),
+                      double(p->adMonNum), p->toSign.c_str(), int(p->needOp), int(p->needDouble));
+        return buf;
+    }
+    // Opens the closed envelope with its open button (the cash layout's or the plain one) and, but for the
+    // free "new" envelope, the host's completed video.
+    void OpenEnvelope() {
+        NewHBPage* p = Popup();
+        ASSERT_TRUE(PopupShown()) << "no popup to open";
+        Tap((NewHBPage::IsCashSign(p->toSign) ? p->adHbBt : p->kaiBt)->gameObject());
+        if (p->toSign != "new") CompleteVideo();
+        ASSERT_TRUE(p->two->activeSelf()) << "the envelope did not open";
+    }
+    // Collects the opened envelope with its single collect (the doubled one, after its video, where a double
+    // is offered) and lets the popup scale out, so that the pages under it take touches again.
+    void Collect() {
+        NewHBPage* p = Popup();
+        ASSERT_TRUE(PopupShown()) << "no popup to collect";
+        if (p->needDouble) {
+            Tap(p->adBt->gameObject());
+            CompleteVideo();
+        } else {
+            Tap(p->zhiBt1->gameObject());
+        }
+        StepSeconds(NewHBPage::kScaleTime + 0.05);
+        ASSERT_FALSE(PopupShown());
     }
 
     // Analytics ids sent to the host ("umengOnEvent"), with their parameter when there is one.
