@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "BenchGameEnv.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -28,31 +29,6 @@
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 using Clock = std::chrono::steady_clock;
-
-struct Env {
-    std::filesystem::path dir;
-    host::ScriptedHost host;
-    Env() {
-        dir = std::filesystem::temp_directory_path() / ("xiake-bench-battle-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        engine::Assets::SetRoots(XIAKE_SOURCE_DIR "/assets");
-        engine::Settings::Load(XIAKE_SOURCE_DIR "/assets/settings.json");
-        engine::SaveStore::SetFolder(dir.string());
-        engine::SaveStore::SetFsync(false);
-        host::Host::SetCurrent(&host);
-        GameClock::year = 2024;
-        GameClock::month = 5;
-        GameClock::day = 3;
-        GameClock::hour = 10;
-        GameClock::ServerTimeSuccess = true;
-    }
-    ~Env() {
-        host::Host::SetCurrent(nullptr);
-        GameClock::ResetState();
-        engine::SaveStore::SetFsync(true);
-        std::filesystem::remove_all(dir);
-    }
-};
 
 struct Game {
     std::unique_ptr<engine::Engine> eng;
@@ -99,7 +75,7 @@ bool Prepare(Game& g) {
 }
 
 void BM_BattleOfTheLargestLevel(benchmark::State& state) {
-    Env env;
+    BenchGameEnv env("battle");
     double simulated = 0, wall = 0, busiest = 0;
     int busiestSecond = 0;
     int level = 0;

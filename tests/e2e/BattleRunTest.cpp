@@ -69,6 +69,11 @@ std::string Launch(const std::filesystem::path& dir) {
            "\ntap fightBt\nwait 0.9\ndump " + d("before") + "\nwait 0.2\ndump " + d("after") + "\n";
 }
 
+// Tier 1's saved progress.
+float Tier1(const Json& dump) {
+    return dump["records"]["Play.dat"]["redItemDatas"]["1"]["nowProgerss"].get<float>();
+}
+
 Json Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     return Json::parse(in);
@@ -100,7 +105,10 @@ TEST(BattleRun, TheSquadOfLevelOneWinsAndTheResultIsHandedOn) {
 
     const Json end = run.dump;
     EXPECT_EQ(Count(end, "阵亡"), 2) << "each enemy's death reaches the end check, the last one ends it";
-    EXPECT_EQ(Count(end, "击杀奖励"), 2);
+    // Each kill flies in a draw of the fill row's 0.5 to 1 percent (tier 1 stands between 50 and 80).
+    const float gained = Tier1(end) - Tier1(ready);
+    EXPECT_GE(gained, 2 * 0.5f - 1e-3f);
+    EXPECT_LE(gained, 2 * 1.0f + 1e-3f);
     EXPECT_EQ(Count(end, "打完咯"), 1);
     EXPECT_EQ(LineWith(end, "战斗结果"), "战斗结果: 胜利 关卡 1 出战 2");
     EXPECT_TRUE(end["memory"]["Play.dat"]["nowPlaters"].empty());

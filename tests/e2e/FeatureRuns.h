@@ -45,18 +45,6 @@ inline float PopupPrize(const engine::Json& dump) {
     return -1.f;
 }
 
-// "id param" of every analytics event sent to the host, in order.
-inline std::vector<std::string> EventsOf(const engine::Json& dump) {
-    std::vector<std::string> out;
-    for (const engine::Json& e : dump["host"]) {
-        if (!e.contains("call") || e["call"] != "umengOnEvent") continue;
-        std::string s = e["args"][0].get<std::string>();
-        if (e["args"].size() > 1) s += " " + e["args"][1].get<std::string>();
-        out.push_back(s);
-    }
-    return out;
-}
-
 inline size_t Count(const std::vector<std::string>& list, const std::string& item) {
     size_t n = 0;
     for (const auto& s : list) n += s == item;

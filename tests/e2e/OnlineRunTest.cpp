@@ -35,7 +35,7 @@ TEST(OnlineRun, TheMainScreensOnlineRewardIsSavedWhenEarnedAndPaysAfterItsVideo)
     EXPECT_GT(e2e::PopupPrize(p), 0) << "shown already opened, with the cash layout's preview";
     EXPECT_EQ(p["records"]["Play.dat"]["onLineTime"], 1) << "taken when the envelope closes";
     EXPECT_EQ(r.dump["records"]["Play.dat"]["onLineTime"], 0);
-    const auto events = e2e::EventsOf(r.dump);
+    const auto events = e2e::Events(r.dump);
     EXPECT_EQ(e2e::Count(events, "achieve_onlineu 1"), 1u);
     EXPECT_EQ(e2e::Count(events, "online_iconu 1"), 1u);
     EXPECT_EQ(e2e::Count(events, "online_get 1"), 1u);
@@ -71,7 +71,7 @@ TEST(OnlineRun, TheSignInPagesOnlineRowsAndBarsFollowTheSecondsOnlineAndPayInTur
         EXPECT_EQ(e2e::Shown(o, rows + std::to_string(k) + "/timeTF"), minutes[k - 1]) << k;
         EXPECT_EQ(e2e::Shown(o, rows + std::to_string(k) + "/numTF"), rewards[k - 1]) << k;
     }
-    EXPECT_EQ(e2e::Count(e2e::EventsOf(o), "arrive_request_online 300"), 1u);
+    EXPECT_EQ(e2e::Count(e2e::Events(o), "arrive_request_online 300"), 1u);
 
     // The first bar (5 to 10 minutes) is half full, the second empty.
     engine::PixelImage img;

@@ -61,7 +61,7 @@ TEST(SignInRun, SignsDayByDayOverEightDaysOfTheGameClockAndTheEighthRestartsTheW
         const float prize = e2e::PopupPrize(Json::parse(std::ifstream(popup), nullptr, false));
         EXPECT_GE(prize, 20 * redXi[i] - 0.006f);
         EXPECT_LE(prize, 30 * redXi[i] + 0.006f);
-        EXPECT_EQ(e2e::Count(e2e::EventsOf(r.dump), "signin " + std::to_string(day)), 1u);
+        EXPECT_EQ(e2e::Count(e2e::Events(r.dump), "signin " + std::to_string(day)), 1u);
         EXPECT_EQ(e2e::Shown(r.dump, "SignPanel/bg/signs/sign" + std::to_string(day) + "/selImg/Text"),
                   "已签到");
     }

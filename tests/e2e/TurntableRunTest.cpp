@@ -46,7 +46,7 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
     EXPECT_EQ(e2e::Shown(three, "TurntablePage/bg/lastTurntableText"), "剩余7次");
     EXPECT_EQ(e2e::CallsWith(three, "showRwAd", "zp_video"), 3u);
     EXPECT_EQ(e2e::LogLines(three, "选中").size(), 3u);
-    const auto events = e2e::EventsOf(three);
+    const auto events = e2e::Events(three);
     EXPECT_EQ(e2e::Count(events, "lottery_join"), 3u);
     EXPECT_EQ(e2e::Count(events, "lottery_video"), 3u);
     EXPECT_EQ(three["memory"]["Turn.dat"]["leiTurn"], 3);
