@@ -445,7 +445,8 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(PendingPage<UIBonusPanel>(parent, "UIBonusPanel", "分红提现"));
     pages.push_back(PendingPage<UIMoneyGodPanel>(parent, "UIMoneyGodPanel", "财神"));
     pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
-    pages.push_back(BuildRedPanel(parent));
+    UIRedPanel* withdraw = BuildRedPanel(parent);
+    pages.push_back(withdraw);
     pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
     pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
     pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
@@ -457,7 +458,9 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(BuildGetPeoPage(parent));
     pages.push_back(BuildUpPage(parent));
     pages.push_back(BuildNewHBPage(parent));
-    pages.push_back(BuildGuidePanel(parent, page, cells));
+    UIGuidePanel* guide = BuildGuidePanel(parent, page, cells);
+    LinkWithdrawGuide(guide, withdraw);
+    pages.push_back(guide);
 }
 }  // namespace
 

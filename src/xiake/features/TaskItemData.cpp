@@ -12,7 +12,7 @@
 #include "xiake/framework/data/RecordJson.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
-#include "xiake/rewards/RedProgress.h"
+#include "xiake/rewards/RedItemData.h"
 
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
@@ -89,7 +89,7 @@ void TaskItemData::SaveData(const TaskItemData& data) {
 }
 
 float TaskItemData::GetProgress() {
-    const HbFillConfig row = RedProgress::GetNowProgressInfo();
+    const HbFillConfig row = RedItemData::GetNowProgressInfo();
     return engine::Random::Range(row.min_a(), row.max_a());
 }
 

@@ -157,7 +157,7 @@ TEST_F(TurntablePanelTest, ThreeSpinsInARowEachTurnOntoTheirSlotAndPayIt) {
         StepSeconds(1.1);
         EXPECT_FALSE(turn->isClick);
         EXPECT_NEAR(WheelAngle(turn), 45.f * float(turn->selectNum), 1e-3);
-        ASSERT_TRUE(PopupShown()) << "the slot pays through the popup";
+        ASSERT_TRUE(EnvelopeShown()) << "the slot pays through the popup";
         EXPECT_NE(Showing().find(" adNum=0.000000 sign=turn needOpenn=0 needDou=0"), std::string::npos)
             << Showing();
         Collect();

@@ -38,11 +38,9 @@ class UITaskPanelTest : public main_test::MainScreenFixture {
         UIManager::Show<UITaskPanel>();
         Step();
     }
-    // A claim of a row through its popup: get, open (the video), collect.
-    void Claim(int id) {
-        Tap(Row(id)->get->gameObject());
-        OpenEnvelope();
-        Collect();
+    // A player past the tutorial (its mask would hold every touch outside its spotlight).
+    void StartGame() {
+        MainScreenFixture::StartGame([] { GameData::Instance().playerInfo.guiBList = {true, true, true}; });
     }
 };
 
@@ -95,13 +93,14 @@ TEST_F(UITaskPanelTest, AClaimPaysThroughThePopupAndADailyTaskIsClaimedUntilTheD
     Tap(Row(1)->get->gameObject());
     EXPECT_EQ(UITaskPanel::nowGetTaskID, 1);
     EXPECT_TRUE(Sent("daily_task_click 通关3次"));
-    EXPECT_NE(Showing().find("sign=ren needOpenn=1 needDou=0"), std::string::npos) << Showing();
-    EXPECT_EQ(Task(1).state, State::Get) << "claimed when the envelope opens";
-    OpenEnvelope();
-    EXPECT_EQ(TextArgs("showRwAd").at(0).at(0), "rc_rw_video");
+    EXPECT_EQ(Envelope()->toSign, "ren");
+    EXPECT_TRUE(Envelope()->needOp);
+    EXPECT_EQ(Task(1).state, State::Get) << "paid when the envelope opens";
+    OpenAndCollectEnvelope();
+    EXPECT_EQ(TextArgs("showRwAd").back(), std::vector<std::string>{"rc_rw_video"});
+    EXPECT_TRUE(Sent("daily_task_open 通关3次"));
     EXPECT_EQ(Task(1).state, State::AlreadyGet);
     EXPECT_TRUE(Sent("daily_task_get 通关3次"));
-    Collect();
     EXPECT_TRUE(Shown(Row(1)->alreadyGet.Get()));
     EXPECT_EQ(Order(true).back(), 1);
     EXPECT_FALSE(Panel()->dRed->activeSelf());
@@ -117,13 +116,15 @@ TEST_F(UITaskPanelTest, AnAchievementClimbsItsLadderAndEndsClaimedOnItsLastRung)
     t.state = State::Get;
     Open();
     Tap(Panel()->winBtn->gameObject());
-    Claim(8);
+    Tap(Row(8)->get->gameObject());
+    OpenAndCollectEnvelope();
+    EXPECT_EQ(TextArgs("showRwAd").back(), std::vector<std::string>{"cj_rw_video"});
     EXPECT_EQ(t.achievementLevel, 1);
     EXPECT_EQ(t.state, State::Get) << "4 covers the next aim, 3";
     EXPECT_TRUE(Sent("suc_task_get 侠客等级提升1次"));
     EXPECT_TRUE(Sent("suc_task_open 侠客等级提升1次"));
-    EXPECT_EQ(TextArgs("showRwAd").back().at(0), "cj_rw_video") << "an achievement's own video";
-    Claim(8);
+    Tap(Row(8)->get->gameObject());
+    OpenAndCollectEnvelope();
     EXPECT_EQ(t.achievementLevel, 2);
     EXPECT_EQ(t.state, State::Unfinish);
     EXPECT_EQ(Row(8)->progressText->text, "4/5");
@@ -133,7 +134,8 @@ TEST_F(UITaskPanelTest, AnAchievementClimbsItsLadderAndEndsClaimedOnItsLastRung)
     t.achievementLevel = rungs - 1;
     t.nowNum = 1000;
     EventSystem::Broadcast(Const::TaskUpdateEvent);
-    Claim(8);
+    Tap(Row(8)->get->gameObject());
+    OpenAndCollectEnvelope();
     EXPECT_EQ(t.state, State::AlreadyGet);
     EXPECT_EQ(t.achievementLevel, rungs - 1);
     EXPECT_EQ(Row(8)->progressText->text, "1000/45");

@@ -24,8 +24,6 @@ class RedItemDataTest : public data_test::DataFixture {
     static Play& play() { return PlayUtil::Instance().play; }
     static RedItemData& Tier(int id) { return play().redItemDatas.at(id); }
     static int Tiers() { return int(play().redItemDatas.size()); }
-    // Progress reports to the reward server ("hbCoin" with the progress texts).
-    size_t Reports() const { return host_->CountCalls("hbCoin"); }
     std::vector<std::string> Events() const {
         std::vector<std::string> out;
         for (const auto& a : TextArgs("umengOnEvent")) out.push_back(a.size() > 1 ? a[0] + " " + a[1] : a[0]);
@@ -41,7 +39,7 @@ TEST_F(RedItemDataTest, AFillGivesTheExcessAndTheBonusToTheNextTierUncappedAndRe
     EXPECT_EQ(Tier(1).nowProgerss, 100);
     EXPECT_FLOAT_EQ(Tier(2).nowProgerss, 4.5f);
     EXPECT_EQ(GameManager::Instance().rewBai, 0);
-    ASSERT_EQ(Reports(), 1u);
+    ASSERT_EQ(host_->CountCalls("hbCoin"), 1u);
     EXPECT_EQ(TextArgs("hbCoin")[0][0], PlayUtil::Instance().GetValueAndKey(true)) << "the filled tiers";
     EXPECT_EQ(Events(), (std::vector<std::string>{"achieve_withdraw 1_0_0.3_1"}));
     Step();
@@ -90,17 +88,17 @@ TEST_F(RedItemDataTest, OrdinaryAddsKeepThreeDecimalsAndReportOnlyAfterACountedV
     Tier(1).nowProgerss = 2;
     RedItemData::AddProgress(0.1875f, false);
     EXPECT_EQ(Tier(1).nowProgerss, 2.188f);
-    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(host_->CountCalls("hbCoin"), 0u);
 
     GameManager& gm = GameManager::Instance();
     gm.isAd = true;
     RedItemData::AddProgress(1, false);
-    EXPECT_EQ(Reports(), 1u);
+    EXPECT_EQ(host_->CountCalls("hbCoin"), 1u);
     EXPECT_FALSE(gm.isAd);
     // A fill reports as such and leaves the flag alone.
     gm.isAd = true;
     RedItemData::AddProgress(99, false);
-    EXPECT_EQ(Reports(), 2u);
+    EXPECT_EQ(host_->CountCalls("hbCoin"), 2u);
     EXPECT_TRUE(gm.isAd);
 }
 

@@ -155,12 +155,12 @@ class MainScreenFixture : public data_test::DataFixture {
     }
 
     // The red-envelope popup and whether a showing of it is up.
-    static NewHBPage* Popup() { return UIManager::GetBase<NewHBPage>(); }
-    static bool PopupShown() { return Popup()->gameObject()->activeSelf(); }
+    static NewHBPage* Envelope() { return UIManager::GetBase<NewHBPage>(); }
+    static bool EnvelopeShown() { return Envelope()->gameObject()->activeSelf(); }
     // What its caller asked of the popup's showing: "num=10.000000 adNum=0.000000 sign=sign needOpenn=0
     // needDou=0" (num and adNum as passed, before an open press scales them).
     static std::string Showing() {
-        const NewHBPage* p = Popup();
+        const NewHBPage* p = Envelope();
         char buf[160];
         std::snprintf(buf, sizeof buf, "num=%f adNum=%f sign=%s needOpenn=%d needDou=%d", double(p->monNum),
                       double(p->adMonNum), p->toSign.c_str(), int(p->needOp), int(p->needDouble));
@@ -169,8 +169,8 @@ class MainScreenFixture : public data_test::DataFixture {
     // Opens the closed envelope with its open button (the cash layout's or the plain one) and, but for the
     // free "new" envelope, the host's completed video.
     void OpenEnvelope() {
-        NewHBPage* p = Popup();
-        ASSERT_TRUE(PopupShown()) << "no popup to open";
+        NewHBPage* p = Envelope();
+        ASSERT_TRUE(EnvelopeShown()) << "no envelope to open";
         Tap((NewHBPage::IsCashSign(p->toSign) ? p->adHbBt : p->kaiBt)->gameObject());
         if (p->toSign != "new") CompleteVideo();
         ASSERT_TRUE(p->two->activeSelf()) << "the envelope did not open";
@@ -178,8 +178,8 @@ class MainScreenFixture : public data_test::DataFixture {
     // Collects the opened envelope with its single collect (the doubled one, after its video, where a double
     // is offered) and lets the popup scale out, so that the pages under it take touches again.
     void Collect() {
-        NewHBPage* p = Popup();
-        ASSERT_TRUE(PopupShown()) << "no popup to collect";
+        NewHBPage* p = Envelope();
+        ASSERT_TRUE(EnvelopeShown()) << "no envelope to collect";
         if (p->needDouble) {
             Tap(p->adBt->gameObject());
             CompleteVideo();
@@ -187,7 +187,14 @@ class MainScreenFixture : public data_test::DataFixture {
             Tap(p->zhiBt1->gameObject());
         }
         StepSeconds(NewHBPage::kScaleTime + 0.05);
-        ASSERT_FALSE(PopupShown());
+        ASSERT_FALSE(EnvelopeShown());
+    }
+    // The popup as a player takes it: once popped in, opened when it is shown closed, then collected.
+    void OpenAndCollectEnvelope() {
+        ASSERT_TRUE(EnvelopeShown()) << "no envelope shown";
+        StepSeconds(NewHBPage::kScaleTime + 0.05);
+        if (Envelope()->needOp) OpenEnvelope();
+        Collect();
     }
 
     // Analytics ids sent to the host ("umengOnEvent"), with their parameter when there is one.

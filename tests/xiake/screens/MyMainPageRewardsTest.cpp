@@ -131,7 +131,7 @@ TEST_F(MyMainPageRewardsTest, AnEarnedOnlineRewardIsSavedAtOnceAndItsClaimRestar
     CompleteVideo();
     EXPECT_NE(Showing().find(" adNum=0.000000 sign=onLine needOpenn=0 needDou=0"), std::string::npos)
         << Showing();
-    EXPECT_TRUE(Popup()->two->activeSelf()) << "shown already opened";
+    EXPECT_TRUE(Envelope()->two->activeSelf()) << "shown already opened";
     EXPECT_EQ(play().onLineTime, 1) << "claimed when the envelope closes";
     Collect();
     EXPECT_EQ(play().onLineTime, 0);

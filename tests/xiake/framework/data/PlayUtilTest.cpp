@@ -124,6 +124,8 @@ TEST_F(PlayUtilTest, ToLevelRaisesOnceCountingReportingAndSaving) {
     EXPECT_NE(std::find(events.begin(), events.end(), std::vector<std::string>{"achieve_upgradeu", "1"}),
               events.end());
     EXPECT_EQ(engine::SaveStore::Peek(PlayUtil::kRecordId)->at("Level"), 4);
+    ASSERT_EQ(host_->CountCalls("hbCoin"), 1u) << "the level goes to the reward server";
+    EXPECT_EQ(host_->CallsOf("hbCoin")[0].args, (host::Args{int32_t(4)}));
 
     host_->ClearCalls();
     play().levPro = 0.5f;
