@@ -1,6 +1,6 @@
 // A whole battle of the largest shipped level (the most units, squad and enemies together), simulated
-// headless at 1/60 s frames from the fight button to the result: how many times faster than real time it
-// runs ("x_realtime"), and the mean frame cost of its busiest second ("busiest_us").
+// headless at 1/60 s frames from the fight button to its end (the popup shown): how many times faster than
+// real time it runs ("x_realtime"), and the mean frame cost of its busiest second ("busiest_us").
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -69,7 +69,6 @@ bool Prepare(Game& g) {
     const LevelConfig* row = StaticData::Instance().GetInfo<LevelConfig>(best);
     for (int i = 0; i < row->EnemyNum(); ++i)
         m->AddNewPlayer(FightManager::ArmyType(i % 3), std::min(50, bestLevel));
-    m->onResult = [](const FightResult&) {};
     g.page->fightBt->InitFight();
     return true;
 }
@@ -105,7 +104,7 @@ void BM_BattleOfTheLargestLevel(benchmark::State& state) {
             s.second += 1;
             ++frames;
             started = started || m->isFighting;
-            if (started && !GameManager::Instance().isFight) break;
+            if (started && m->players.empty()) break;  // the end has cleaned up; its popup is shown
         }
         wall += std::chrono::duration<double>(Clock::now() - start).count();
         simulated += frames * kFrame;
