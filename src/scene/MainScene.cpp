@@ -17,6 +17,7 @@
 #include "scene/Layout.h"
 #include "scene/LevelScene.h"
 #include "scene/RewardScene.h"
+#include "scene/Widgets.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/board/BoxsSetting.h"
@@ -98,22 +99,12 @@ using layout::Stretch;
 
 // Images take no touches unless asked: cells and bars must be the ones the drag's ray hits.
 engine::Image* AddImage(GameObject* go, Color color, const std::string& sprite = {}, bool touch = false) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->color = color;
-    img->sprite = sprite;
-    img->raycastTarget = touch;
-    return img;
+    return widgets::Paint(go, color, touch, sprite);
 }
 
 engine::Text* MakeText(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                        const std::string& text, int fontSize, Color color = Color::white()) {
-    auto* t = Rect(name, parent, centre, size)->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return widgets::Label(name, parent, centre, size, text, fontSize, color);
 }
 
 engine::Button* AddButton(GameObject* go, engine::Image* img) {
@@ -125,10 +116,7 @@ engine::Button* AddButton(GameObject* go, engine::Image* img) {
 engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                            const std::string& label, Color color, int fontSize = 26,
                            const std::string& sprite = {}) {
-    GameObject* go = Rect(name, parent, centre, size);
-    engine::Button* b = AddButton(go, AddImage(go, color, sprite, true));
-    MakeText("Text", go, {0, 0}, size, label, fontSize);
-    return b;
+    return widgets::Press(name, parent, centre, size, color, label, fontSize, Color::white(), sprite);
 }
 
 // The red dot of a button or of its holder.
@@ -158,13 +146,7 @@ engine::Button* HeldButton(const std::string& holderName, const std::string& nam
 // A horizontal fill bar: its background and the filled image.
 engine::Image* FillBar(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                        Color fill) {
-    GameObject* back = Rect(name + "Bg", parent, centre, size);
-    AddImage(back, kBarBack);
-    engine::Image* img = AddImage(Stretch(name, back), fill);
-    img->type = engine::Image::Type::Filled;
-    img->fillMethod = engine::Image::FillMethod::Horizontal;
-    img->fillOrigin = engine::Image::Left;
-    return img;
+    return widgets::FillBar(name, parent, centre, size, kBarBack, fill);
 }
 
 // A fighter's UI figure: the skeleton graphic "UiItem" with its face changer.

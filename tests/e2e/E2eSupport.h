@@ -14,6 +14,11 @@
 
 namespace e2e {
 
+// A new player's first minutes, after which the main screen takes every touch: the guided merge of box1 and
+// box2 (the guide's mask takes every other touch) and its "new" envelope, opened and collected.
+inline const std::string kNewPlayer =
+    "wait 2\ndrag box1 box2\nwait 1\ntap newHBPage/adHbBt\ntap newHBPage/zhiBt1\nwait 2\n";
+
 struct Run {
     int status = -1;
     std::string stderrText;
