@@ -29,7 +29,7 @@ TEST(UpTiRun, TheUpgradeButtonOpensTheRowsWithTheirConditionsAndAnUnmetRowSaysSo
     EXPECT_EQ(e2e::Shown(o, "upTiPage/bg/item3/num"), "1元");
     EXPECT_EQ(e2e::Shown(o, "upTiPage/bg/item4/top"), "等级达到：15");
     EXPECT_EQ(r.dump["toasts"].back(), "未达到条件");
-    EXPECT_EQ(e2e::Count(e2e::EventsOf(r.dump), "levelup_iconu"), 1u);
+    EXPECT_EQ(e2e::Count(e2e::Events(r.dump), "levelup_iconu"), 1u);
     for (const Json& p : r.dump["pages"]) EXPECT_NE(p, "upTiPage");
     EXPECT_EQ(e2e::CallsWith(r.dump, "wxTixian", "5000"), 0u);
 }

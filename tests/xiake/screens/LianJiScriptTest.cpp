@@ -30,7 +30,9 @@ TEST_F(LianJiScriptTest, ShowsTheCountInDigitsOfItsColourFadesAndDestroysItself)
         EXPECT_EQ(combo->oneImg->gameObject()->activeSelf(), !c.two);
         EXPECT_EQ(combo->two1->gameObject()->activeSelf(), c.two);
         EXPECT_EQ((c.two ? combo->two1 : combo->oneImg)->sprite, c.first);
-        if (c.two) EXPECT_EQ(combo->two2->sprite, c.second);
+        if (c.two) {
+            EXPECT_EQ(combo->two2->sprite, c.second);
+        }
     }
     engine::Handle<LianJiScript> alive(combo);
     StepSeconds(0.3);
