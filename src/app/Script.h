@@ -37,8 +37,8 @@ class Script {
     bool quit() const { return quit_; }
 
     // Splits a line into words at spaces and tabs. 'single quotes' take everything up to the next single
-    // quote as it stands (a host text with double quotes, such as JSON); "double quotes" take spaces too, with
-    // a backslash before a double quote or a backslash. A '#' that starts a word outside quotes starts a
+    // quote as it stands (a host text with double quotes, such as JSON); "double quotes" take spaces too,
+    // with a backslash before a double quote or a backslash. A '#' that starts a word outside quotes starts a
     // comment; inside a word it is text ("2#3"). False, with `error`, for an unclosed quote.
     static bool ParseLine(const std::string& raw, int number, ScriptLine& out, std::string& error);
 

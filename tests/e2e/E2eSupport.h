@@ -43,9 +43,9 @@ inline Run RunScriptWith(const std::string& exe, const std::filesystem::path& di
     const auto dumpFile = dir / "dump.json";
     const auto errFile = dir / "stderr.txt";
     std::filesystem::remove(dumpFile);
-    std::string cmd = env + (env.empty() ? "" : " ") + "'" + exe + "' --headless --script '" + script.string() +
-                      "' --dump '" + dumpFile.string() + "' --save-dir '" + (dir / "save").string() + "' " + extra +
-                      " 2>'" + errFile.string() + "'";
+    std::string cmd = env + (env.empty() ? "" : " ") + "'" + exe + "' --headless --script '" +
+                      script.string() + "' --dump '" + dumpFile.string() + "' --save-dir '" +
+                      (dir / "save").string() + "' " + extra + " 2>'" + errFile.string() + "'";
     Run r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

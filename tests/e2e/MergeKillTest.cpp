@@ -1,6 +1,7 @@
-// The real runner killed in the middle of its saves: the guided merge, its envelope and a recruit are played with the
-// process killed just before its 1st, 2nd, 3rd ... replacement of a record, until a run gets through. Every
-// restart must find the board as it stood at a frame boundary: never the merged fighter beside its source.
+// The real runner killed in the middle of its saves: the guided merge, its envelope and a recruit are played
+// with the process killed just before its 1st, 2nd, 3rd ... replacement of a record, until a run gets
+// through. Every restart must find the board as it stood at a frame boundary: never the merged fighter beside
+// its source.
 #include <gtest/gtest.h>
 
 #include <filesystem>

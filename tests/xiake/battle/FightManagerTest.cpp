@@ -250,7 +250,8 @@ class BattleEnd : public BattleFixture {
 TEST_F(BattleEnd, TheSameVolleyKillingTheLastOfBothSidesIsALoss) {
     Fight();
     Volley(Enemies(), Players());
-    EXPECT_TRUE(engine::Log::Contains("阵亡: 我方剩 0 敌方剩 2")) << "the enemies' lethal damage still waited";
+    EXPECT_TRUE(engine::Log::Contains("阵亡: 我方剩 0 敌方剩 2"))
+        << "the enemies' lethal damage still waited";
     ExpectOneEndWith("lose");
     EXPECT_EQ(engine::Log::Count("菜逼，三打一被反杀会不会玩"), 1u);
     EXPECT_TRUE(Sent("level_failp 1"));
