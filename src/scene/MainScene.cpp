@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "scene/AccountScene.h"
 #include "scene/BattleScene.h"
+#include "scene/BonusScene.h"
 #include "scene/FeatureScene.h"
 #include "scene/Layout.h"
 #include "scene/RewardScene.h"
@@ -30,6 +31,7 @@
 #include "xiake/board/ZeroTop.h"
 #include "xiake/features/DayFHPage.h"
 #include "xiake/features/FHPage.h"
+#include "xiake/features/LimitPage.h"
 #include "xiake/features/NewPeoPage.h"
 #include "xiake/features/PigMoneyUI.h"
 #include "xiake/features/SignPanel.h"
@@ -460,15 +462,16 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(BuildSignPanel(parent));
     pages.push_back(BuildTurntablePanel(parent));
     pages.push_back(BuildTaskPanel(parent));
-    pages.push_back(PendingPage<UIBonusPanel>(parent, "UIBonusPanel", "分红提现"));
-    pages.push_back(PendingPage<UIMoneyGodPanel>(parent, "UIMoneyGodPanel", "财神"));
-    pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
+    pages.push_back(BuildBonusPanel(parent));
+    pages.push_back(BuildMoneyGodPanel(parent));
+    pages.push_back(BuildPigMoneyPage(parent));
+    pages.push_back(BuildLimitPage(parent));
     pages.push_back(BuildRedPanel(parent));
     pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
     pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
-    pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
-    pages.push_back(PendingPage<DayFHPage>(parent, "dayFHPage", "每日任务"));
-    pages.push_back(PendingPage<NewPeoPage>(parent, "newPeoPage", "新人福利"));
+    pages.push_back(BuildFHPage(parent));
+    pages.push_back(BuildDayFHPage(parent));
+    pages.push_back(BuildNewPeoPage(parent));
     pages.push_back(BuildSetPage(parent));
     pages.push_back(BuildOutPage(parent));
     pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
@@ -501,6 +504,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     BuildFightButton(mainGame, page);
     std::array<OneRole*, 12> cells{};
     BuildBoard(mainGame, page, cells);
+    BuildBonusIcons(mainGame);
 
     GameObject* fTop = Anchored("fTopBox", mainGame, {0.5f, 1}, {0, -170}, {720, 80});
     AddImage(fTop, {0, 0, 0, 0.5f});
