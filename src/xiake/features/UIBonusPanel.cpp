@@ -60,9 +60,9 @@ void UIBonusPanel::Init() {
             continue;
         }
         const int id = quotas[size_t(i)].QuotaId();
-        BonusItemData* d = nullptr;
-        BonusItemData::GetData(id, d, false);
-        if (!d || d->bonusLevelDatas.empty()) {
+        const auto& bands = config.GetInfoList<ShareOutDividends>();
+        if (std::none_of(bands.begin(), bands.end(),
+                         [id](const ShareOutDividends& b) { return b.QuotaId() == id; })) {
             engine::Log::Warning("分红额度 " + std::to_string(id) + " 没有进度档位, 不显示");
             continue;
         }
