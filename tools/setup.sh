@@ -23,4 +23,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+# Cores alone would let the out-of-memory killer end the build on a loaded machine.
+cmake --build --preset "$preset" -j "$(tools/jobs.sh)"

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SaveStore.h"
 #include "engine/Time.h"
 
 namespace app {
@@ -48,6 +49,11 @@ engine::OrderedJson Dump::Build(Game&) {
     for (const auto& line : engine::Log::Lines())
         log.push_back({{"level", engine::Log::LevelName(line.level)}, {"text", line.text}});
     d["log"] = std::move(log);
+    // The lists above are bounded in memory; this says how much of each was dropped from the front.
+    Json dropped = Section("dropped", Json::object());
+    dropped["log"] = engine::Log::Dropped();
+    d["dropped"] = std::move(dropped);
+    d["unsaved"] = engine::SaveStore::PendingIds();
     return d;
 }
 

@@ -13,6 +13,7 @@
 #include "host/Host.h"
 #include "scene/SceneBuilder.h"
 #include "xiake/framework/core/SingletonRegistry.h"
+#include "xiake/framework/ui/widgets/ShowFPS.h"
 
 #ifndef XIAKE_DEFAULT_ASSET_DIR
 #define XIAKE_DEFAULT_ASSET_DIR "assets"
@@ -49,6 +50,10 @@ bool Game::Boot(std::string& error) {
     const std::string assets = options_.assetDir.empty() ? XIAKE_DEFAULT_ASSET_DIR : options_.assetDir;
     engine::Assets::SetRoots(assets, options_.resources);
     engine::Settings::Load(engine::Assets::AssetPath("settings.json"));
+    for (const auto& [path, text] : options_.settings) {
+        engine::Json value = engine::Json::parse(text, nullptr, false);
+        engine::Settings::Set(path, value.is_discarded() ? engine::Json(text) : std::move(value));
+    }
 
     std::error_code ec;
     fs::create_directories(options_.saveDir, ec);
@@ -75,6 +80,7 @@ bool Game::Boot(std::string& error) {
         return false;
     }
     scene::RunLoadHooks();
+    if (options_.showFps) engine::GameObject::Create("ShowFPS")->AddComponent<ShowFPS>();
     return true;
 }
 

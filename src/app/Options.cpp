@@ -30,7 +30,8 @@ std::string UsageText() {
            "             [--assets DIR] [--resources DIR] [--server URL] [--server-time \"YYYY-MM-DD "
            "HH:MM:SS\"]\n"
            "             [--platform android|iphone|editor|other] [--host desktop|scripted]\n"
-           "             [--screen WxH] [--size WxH] [--sprite-names]\n";
+           "             [--screen WxH] [--size WxH] [--sprite-names] [--setting PATH=VALUE] [--show-fps]\n"
+           "             [--server-reply normal|endless|huge]\n";
 }
 
 std::string DefaultSaveDir() {
@@ -92,6 +93,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.host)) return std::nullopt;
             if (o.host != "desktop" && o.host != "scripted") {
                 error = "--host must be desktop or scripted";
+                return std::nullopt;
+            }
+        } else if (a == "--setting") {
+            if (!value(v)) return std::nullopt;
+            const size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error = "--setting needs PATH=VALUE, got " + v;
+                return std::nullopt;
+            }
+            o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (a == "--show-fps") {
+            o.showFps = true;
+        } else if (a == "--server-reply") {
+            if (!value(o.serverReply)) return std::nullopt;
+            if (o.serverReply != "normal" && o.serverReply != "endless" && o.serverReply != "huge") {
+                error = "--server-reply must be normal, endless or huge";
                 return std::nullopt;
             }
         } else if (a == "--window-screenshot") {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -26,6 +27,11 @@ struct Options {
     // run until closed; 60 with a screenshot), --window-screenshot FILE saves its last frame as PNG.
     std::string windowScreenshot;
     int windowFrames = 0;
+    // --setting PATH=VALUE (repeatable): replaces a value of settings.json; VALUE is read as JSON, or as a
+    // text when it is not JSON ("http.timeoutSeconds=2", "save.password=abcde").
+    std::vector<std::pair<std::string, std::string>> settings;
+    bool showFps = false;     // --show-fps: the frame-rate overlay at the top left
+    std::string serverReply;  // --server-reply normal|endless|huge: how the embedded server answers
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "app/Script.h"
 #include "app/Window.h"
 #include "engine/Log.h"
+#include "engine/SaveStore.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace app {
@@ -59,6 +60,13 @@ int RunMain(const std::vector<std::string>& args) {
     } else {
         status = RunWindow(game, error);
         if (status != 0) std::cerr << "xiake: " << error << "\n";
+    }
+    // Quitting writes what is queued; records that still cannot be written are reported by the status.
+    if (!engine::SaveStore::Flush()) {
+        std::string ids;
+        for (const std::string& id : engine::SaveStore::PendingIds()) ids += (ids.empty() ? "" : ", ") + id;
+        std::cerr << "xiake: unsaved records: " << ids << "\n";
+        if (status == 0) status = kUnsavedStatus;
     }
     if (!options->dump.empty()) {
         std::string dumpError;

@@ -61,7 +61,9 @@ void Script::DefineBuiltins() {
     });
     Define("timescale", 1, 1, [](Game&, const ScriptLine& l) -> std::string {
         double s = 0;
-        if (!ParseNumber(l.args[0], s) || s < 0) return "timescale needs a number of 0 or more";
+        // Checked as a double: 1e39 is finite here but infinite as a float.
+        if (!ParseNumber(l.args[0], s) || s < 0 || s > double(engine::Time::kMaxTimeScale))
+            return "timescale needs a number from 0 to " + std::to_string(int(engine::Time::kMaxTimeScale));
         engine::Time::SetTimeScale(float(s));
         return {};
     });

@@ -69,6 +69,11 @@ bool ConfigureServices(Game& game, std::string& error) {
             error = "--server-time needs \"YYYY-MM-DD HH:MM:SS\", got " + o.serverTime;
             return false;
         }
+        if (!o.serverReply.empty()) {
+            host::GameServer::TimeReply reply{};
+            host::GameServer::ParseTimeReply(o.serverReply, reply);
+            server->SetTimeReply(reply);
+        }
         if (!server->Start(0)) {
             error = "the embedded game server could not start";
             return false;
@@ -104,6 +109,10 @@ bool ConfigureServices(Game& game, std::string& error) {
     });
     Dump::SetProvider("pages", [] { return engine::Json(UIManager::ActivePageNames()); });
     Dump::SetProvider("toasts", [] { return engine::Json(MyMainPage::Toasts()); });
+    Dump::SetProvider("dropped", []() -> engine::Json {
+        return {{"toasts", MyMainPage::ToastsDropped()},
+                {"sounds", AudioManager::Exists() ? AudioManager::Instance().playedDropped() : 0}};
+    });
     Dump::SetProvider("sounds", []() -> engine::Json {
         return AudioManager::Exists() ? engine::Json(AudioManager::Instance().played())
                                       : engine::Json::array();

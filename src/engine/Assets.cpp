@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 std::string g_assetDir = "assets";
@@ -21,8 +23,27 @@ const std::string& Assets::OverrideDir() {
     return g_overrideDir;
 }
 
+bool Assets::IsConfined(const std::string& relPath) {
+    if (relPath.empty() || relPath.front() == '/' || relPath.find('\0') != std::string::npos ||
+        relPath.find('\\') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= relPath.size()) {
+        size_t end = relPath.find('/', start);
+        if (end == std::string::npos) end = relPath.size();
+        if (relPath.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::optional<std::string> Assets::FindResource(const std::string& relPath) {
     namespace fs = std::filesystem;
+    // Paths come from sheet cells and data files: one that could leave the resources is refused.
+    if (!IsConfined(relPath)) {
+        Log::Error("asset path refused, it leads outside the resources: " + Log::Clip(relPath));
+        return std::nullopt;
+    }
     std::error_code ec;
     if (!g_overrideDir.empty()) {
         fs::path p = fs::path(g_overrideDir) / relPath;

@@ -13,8 +13,11 @@ class Assets {
     static const std::string& AssetDir();
     static const std::string& OverrideDir();
 
-    // Full path of Resources/<relPath>, looked up in the override folder first; nullopt when absent.
+    // Full path of Resources/<relPath>, looked up in the override folder first; nullopt when absent. A path
+    // that is absolute or has a ".." part (it could lead outside the folders) is refused with an error line.
     static std::optional<std::string> FindResource(const std::string& relPath);
+    // A relative path without ".." parts (and without NUL or backslash): it stays inside the folder.
+    static bool IsConfined(const std::string& relPath);
     // Whole file contents of Resources/<relPath>; nullopt when absent or unreadable.
     static std::optional<std::string> ReadResource(const std::string& relPath);
     // Path of a file directly under the asset folder (settings.json, fonts).

@@ -1,5 +1,7 @@
 #include "engine/Audio.h"
 
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 struct State {
@@ -7,6 +9,7 @@ struct State {
     std::map<std::string, float> volumes;
     std::string music;
     std::vector<Audio::Played> history;
+    size_t dropped = 0;
 };
 State& S() {
     static State s;
@@ -21,13 +24,13 @@ void Audio::SetBackend(AudioBackend* backend) {
 }
 
 void Audio::PlaySound(const std::string& item, float volume) {
-    S().history.push_back({item, "sound", volume});
+    PushBounded(S().history, Played{item, "sound", volume}, kMaxHistory, S().dropped);
     if (S().backend) S().backend->PlaySound(item, volume);
 }
 
 void Audio::PlayMusic(const std::string& item, float volume) {
     S().music = item;
-    S().history.push_back({item, "music", volume});
+    PushBounded(S().history, Played{item, "music", volume}, kMaxHistory, S().dropped);
     if (S().backend) S().backend->PlayMusic(item, volume);
 }
 
@@ -51,6 +54,9 @@ const std::string& Audio::currentMusic() {
 }
 const std::vector<Audio::Played>& Audio::History() {
     return S().history;
+}
+size_t Audio::HistoryDropped() {
+    return S().dropped;
 }
 
 void Audio::Reset() {

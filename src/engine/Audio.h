@@ -33,7 +33,10 @@ class Audio {
     static void SetCategoryVolume(const std::string& category, float volume0to100);
     static float CategoryVolume(const std::string& category);  // 100 unless set
     static const std::string& currentMusic();
+    // What was played, oldest first: the last kMaxHistory entries, the older ones counted as dropped.
     static const std::vector<Played>& History();
+    static size_t HistoryDropped();
+    static constexpr size_t kMaxHistory = 2000;
     static void Reset();
 };
 

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/Engine.h"
+#include "engine/GameCode.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ void Component::SetEnabled(bool enabled) {
         if (!enableCalled_) engine().OnComponentEnabled(this);
     } else if (enableCalled_) {
         enableCalled_ = false;
-        OnDisable();
+        Guard("OnDisable", this, [this] { OnDisable(); });
     }
 }
 
@@ -41,12 +42,13 @@ void Component::RegisterMethod(const std::string& name, Method fn) {
 bool Component::CallMethod(const std::string& name, const std::string& arg) {
     auto it = methods_.find(name);
     if (it == methods_.end()) {
-        Log::Error("SendMessage " + name + " has no receiver on " +
+        Log::Error("SendMessage " + Log::Clip(name) + " has no receiver on " +
                    (gameObject_ ? gameObject_->name() : "?"));
         return false;
     }
     Method fn = it->second;  // a copy: the method may re-register itself
-    fn(arg);
+    Guard(
+        "method", this, [&] { fn(arg); }, name);
     return true;
 }
 

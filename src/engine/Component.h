@@ -64,14 +64,21 @@ class Component : public Object {
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // The immediate-mode GUI pass, after LateUpdate: add overlay labels (engine/ui/GUI.h). Only components
+    // that called UseGUI() in their constructor get it (no walk over the whole scene every frame).
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+
+  protected:
+    void UseGUI() { usesGUI_ = true; }
 
   private:
     friend class Engine;
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    bool usesGUI_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -284,8 +284,8 @@ void ParseInto(std::vector<std::string>& out, std::string_view cell) {
 }
 
 std::vector<std::size_t> MapColumns(const std::vector<std::string>& header,
-                                    const std::vector<std::string_view>& fieldNames,
-                                    std::string_view sheetView) {
+                                    const std::vector<std::string_view>& fieldNames, std::string_view sheetView,
+                                    CsvColumns columns) {
     const std::string sheet(sheetView);
     std::vector<std::size_t> map(header.size());
     std::vector<bool> seen(fieldNames.size(), false);
@@ -302,6 +302,9 @@ std::vector<std::size_t> MapColumns(const std::vector<std::string>& header,
     if (!fieldNames.empty() && !seen[0]) {
         throw CsvError(sheet, 0, std::string(fieldNames[0]), "the key column is missing");
     }
+    if (columns == CsvColumns::AllRequired)
+        for (std::size_t f = 0; f < fieldNames.size(); ++f)
+            if (!seen[f]) throw CsvError(sheet, 0, std::string(fieldNames[f]), "the column is missing");
     return map;
 }
 

@@ -11,7 +11,9 @@
 //     }
 //
 // Columns are matched to fields by header name, in any order. The first field is the row's key: its column
-// must be present. A missing column of any other field leaves that field at its default. A header name that
+// must be present. A missing column of any other field leaves that field at its default, unless the loader is
+// told that every column is required (CsvColumns::AllRequired, the game's sheets: a sheet without `Attack`
+// would give every fighter a damage of 0 without a word), when it is a CsvError too. A header name that
 // is no field of the row, an empty or repeated header name, a row with another number of cells than the
 // header, or a cell that does not parse is a CsvError (a misspelt column would otherwise be dropped without a
 // word).
@@ -135,11 +137,15 @@ struct CsvTable {
 // malformed header, or text that is not UTF-8.
 CsvTable ParseCsvTable(std::string_view text, std::string_view sheet);
 
+// Whether a sheet must have a column for every field of its row type.
+enum class CsvColumns { KeyRequired, AllRequired };
+
 namespace csv_detail {
-// Maps header names to field positions; throws CsvError for unknown, empty or repeated names and a missing
-// key.
+// Maps header names to field positions; throws CsvError for unknown, empty or repeated names, a missing key
+// and, with AllRequired, any missing column (the first in field order is named).
 std::vector<std::size_t> MapColumns(const std::vector<std::string>& header,
-                                    const std::vector<std::string_view>& fieldNames, std::string_view sheet);
+                                    const std::vector<std::string_view>& fieldNames, std::string_view sheet,
+                                    CsvColumns columns = CsvColumns::KeyRequired);
 }  // namespace csv_detail
 
 template <class Row>
@@ -151,11 +157,12 @@ std::vector<std::string_view> CsvFieldNames() {
 
 // Reads every row of a sheet, in sheet order.
 template <class Row>
-std::vector<Row> LoadCsv(std::string_view text, std::string_view sheet) {
+std::vector<Row> LoadCsv(std::string_view text, std::string_view sheet,
+                         CsvColumns columns = CsvColumns::KeyRequired) {
     CsvTable table = ParseCsvTable(text, sheet);
     const auto fields = Row::Fields();
     const std::vector<std::size_t> columnField =
-        csv_detail::MapColumns(table.header, CsvFieldNames<Row>(), sheet);
+        csv_detail::MapColumns(table.header, CsvFieldNames<Row>(), sheet, columns);
     std::vector<Row> rows;
     rows.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {

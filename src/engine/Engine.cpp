@@ -5,9 +5,13 @@
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/GameCode.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SaveStore.h"
+#include "engine/ui/GUI.h"
 
 namespace engine {
 namespace {
@@ -24,6 +28,7 @@ Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
     Resources::ClearTemplates();
     Resources::Reset();
     Audio::Reset();
+    GUI::Clear();
 }
 
 Engine::~Engine() {
@@ -75,7 +80,7 @@ void Engine::WakeSubtree(GameObject* go) {
         Component* c = go->component(i);
         if (!c->awoken_) {
             c->awoken_ = true;
-            c->Awake();
+            Guard("Awake", c, [c] { c->Awake(); });
         }
         if (!guard || !go->activeInHierarchy()) return;
         if (c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_) OnComponentEnabled(c);
@@ -89,6 +94,7 @@ void Engine::WakeSubtree(GameObject* go) {
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    if (c->usesGUI_) guiComponents_.push_back(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -96,6 +102,8 @@ void Engine::UnregisterComponent(Component* c) {
         components_[c->registryIndex_] = nullptr;
         ++removedComponents_;
     }
+    if (c->usesGUI_)
+        std::replace(guiComponents_.begin(), guiComponents_.end(), c, static_cast<Component*>(nullptr));
     std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
     CancelInvokes(c, nullptr);
     StopRoutinesOf(c);
@@ -105,7 +113,7 @@ void Engine::OnComponentEnabled(Component* c) {
     if (!c) return;
     c->enableCalled_ = true;
     if (!c->started_) pendingStart_.push_back(c);
-    c->OnEnable();
+    Guard("OnEnable", c, [c] { c->OnEnable(); });
 }
 
 void Engine::OnComponentLeftActive(Component* c) {
@@ -115,8 +123,8 @@ void Engine::OnComponentLeftActive(Component* c) {
 // ---------------------------------------------------------------- frame
 
 void Engine::Step(double dt, double realDt) {
-    if (dt < 0) dt = 0;
-    if (realDt < 0) realDt = dt;
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
+    if (!(realDt >= 0) || !std::isfinite(realDt)) realDt = dt;
     TimeState& t = time_;
     ++t.frameCount;
     t.unscaledDeltaTime = float(dt);
@@ -125,13 +133,16 @@ void Engine::Step(double dt, double realDt) {
     t.unscaledTime += dt;
     t.realtime += realDt;
 
+    // Saves requested between frames (start-up, a test or script driving game code) go before this frame.
+    SaveStore::Flush();
+
     // 1. main-thread work from other threads and host messages
     std::deque<std::function<void()>> work;
     {
         std::lock_guard<std::mutex> lock(postMutex_);
         work.swap(posted_);
     }
-    for (auto& fn : work) fn();
+    for (auto& fn : work) Guard("posted work", nullptr, fn);
 
     // 2. input
     backDown_ = backPending_;
@@ -144,13 +155,13 @@ void Engine::Step(double dt, double realDt) {
         ++fixedSteps_;
         t.fixedTime = double(fixedSteps_) * kFixedStep;
         t.inFixed = true;
-        RunPass(&Component::FixedUpdate);
+        RunPass(&Component::FixedUpdate, "FixedUpdate");
         t.inFixed = false;
     }
 
     // 4. Update
     RunStarts();
-    RunPass(&Component::Update);
+    RunPass(&Component::Update, "Update");
 
     // 5. routines, then calls by name
     RunRoutines(false);
@@ -159,8 +170,9 @@ void Engine::Step(double dt, double realDt) {
     // 6. tweens
     RunSystems(SystemPhase::Tweens);
 
-    // 7. LateUpdate
-    RunPass(&Component::LateUpdate);
+    // 7. LateUpdate, then the immediate-mode GUI pass
+    RunPass(&Component::LateUpdate, "LateUpdate");
+    RunGUI();
 
     // 8. end of frame
     RunRoutines(true);
@@ -168,6 +180,9 @@ void Engine::Step(double dt, double realDt) {
     // 9. deferred destroys
     FlushDestroys();
     Sweep();
+
+    // The frame's game code has run: its saves become one write per record.
+    SaveStore::Flush();
 
     // 10. render
     RunSystems(SystemPhase::Render);
@@ -177,7 +192,8 @@ bool Engine::RunFor(double seconds, double dt) {
     if (seconds <= 0) return true;
     if (time_.timeScale <= 0 || dt <= 0) return false;
     const double target = time_.time + seconds;
-    const int64_t maxFrames = int64_t(std::ceil(seconds / (dt * time_.timeScale))) + 2;
+    const int64_t maxFrames =
+        Mathf::TruncToInt<int64_t>(std::min(std::ceil(seconds / (dt * time_.timeScale)), 1e15)) + 2;
     for (int64_t i = 0; i < maxFrames && time_.time < target - kEps; ++i) {
         Step(dt);
         if (time_.timeScale <= 0) return time_.time >= target - kEps;
@@ -196,16 +212,27 @@ void Engine::RunStarts() {
         Component* c = pendingStart_[i];
         if (!c || c->started_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        c->Start();
+        Guard("Start", c, [c] { c->Start(); });
     }
     pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + long(n));
 }
 
-void Engine::RunPass(void (Component::*fn)()) {
+void Engine::RunPass(void (Component::*fn)(), const char* phase) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) (c->*fn)();
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
+            Guard(phase, c, [c, fn] { (c->*fn)(); });
+    }
+}
+
+void Engine::RunGUI() {
+    GUI::Clear();
+    const size_t n = guiComponents_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = guiComponents_[i];
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
+            Guard("OnGUI", c, [c] { c->OnGUI(); });
     }
 }
 
@@ -213,8 +240,11 @@ void Engine::SetApplicationPaused(bool paused) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (c && c->awoken_ && c->isActiveAndEnabled())
+            Guard("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
     }
+    // A paused app may be killed without another frame.
+    if (paused) SaveStore::Flush();
 }
 
 int Engine::AddSystem(SystemPhase phase, std::function<void()> fn) {
@@ -232,7 +262,7 @@ void Engine::RunSystems(SystemPhase phase) {
     for (size_t i = 0; i < n; ++i) {
         if (systems_[i].dead || systems_[i].phase != phase) continue;
         auto fn = systems_[i].fn;  // the system may add others and grow the list
-        fn();
+        Guard("system", nullptr, fn);
     }
     std::erase_if(systems_, [](const SystemEntry& s) { return s.dead; });
 }
@@ -271,9 +301,9 @@ void Engine::NotifyDestroy(GameObject* go) {
         c->pendingDestroy_ = true;
         if (c->enableCalled_) {
             c->enableCalled_ = false;
-            c->OnDisable();
+            Guard("OnDisable", c, [c] { c->OnDisable(); });
         }
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
         UnregisterComponent(c);
     }
     for (size_t i = 0; i < go->childCount(); ++i) NotifyDestroy(go->child(i));
@@ -290,9 +320,9 @@ void Engine::FlushDestroys() {
             c->destroyNotified_ = true;
             if (c->enableCalled_) {
                 c->enableCalled_ = false;
-                c->OnDisable();
+                Guard("OnDisable", c, [c] { c->OnDisable(); });
             }
-            if (c->awoken_) c->OnDestroy();
+            if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
             UnregisterComponent(c);
             auto& list = go->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -342,6 +372,7 @@ void Engine::Sweep() {
         }
         components_.resize(w);
         removedComponents_ = 0;
+        std::erase(guiComponents_, nullptr);
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
     std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return !s->running && !s->h; });
@@ -483,6 +514,13 @@ void Engine::ResumeRoutine(RoutineState& st) {
         st.running = true;
         st.h.resume();
         st.running = false;
+        if (auto& error = st.h.promise().error) {
+            try {
+                std::rethrow_exception(std::exchange(error, nullptr));
+            } catch (...) {
+                ReportException("routine", st.owner.Get());
+            }
+        }
         if (st.stopped || st.h.done()) {
             if (st.stopped) {
                 st.h.destroy();

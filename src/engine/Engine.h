@@ -8,10 +8,12 @@
 //   4. pending Starts, then Update
 //   5. resumed routines, then due calls by name (Invoke / InvokeRepeating)
 //   6. tween systems
-//   7. LateUpdate
+//   7. LateUpdate, then the GUI pass (OnGUI; its labels are drawn last)
 //   8. routines waiting for the end of the frame
-//   9. deferred destroys
+//   9. deferred destroys, then the frame's saves are written (SaveStore::Flush)
 //  10. render systems (desktop only)
+// Saves requested between frames are written at the start of the next one; a pause writes them at once.
+// Every call into game code is guarded (engine/GameCode.h): an exception is logged and the frame goes on.
 //
 // Update lists are walked over a snapshot: a component added during a pass is first called in the next
 // frame; one destroyed during a pass is still called until the end of the frame (it is only marked).
@@ -72,7 +74,7 @@ class Engine {
     // The back key (Escape on the desktop): seen by BackKeyDown during the next frame.
     void PressBackKey() { backPending_ = true; }
     bool BackKeyDown() const { return backDown_; }
-    // Application pause as the host reports it.
+    // Application pause as the host reports it; pausing writes the queued saves.
     void SetApplicationPaused(bool paused);
 
     // --- scene queries ---
@@ -157,7 +159,8 @@ class Engine {
     void WakeSubtree(GameObject* go);
     void NotifyDestroy(GameObject* go);
     void RunStarts();
-    void RunPass(void (Component::*fn)());
+    void RunPass(void (Component::*fn)(), const char* phase);
+    void RunGUI();
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RoutineState& st);
     bool RoutineReady(const RoutineState& st) const;
@@ -174,7 +177,8 @@ class Engine {
     int loading_ = 0;
     int holding_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;  // creation order; null where removed until the next sweep
+    std::vector<Component*> components_;     // creation order; null where removed until the next sweep
+    std::vector<Component*> guiComponents_;  // those that use the GUI pass, the same way
     size_t removedComponents_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyObjects_;

@@ -37,10 +37,10 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     }
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
-}  // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view data, bool doSync, std::string& why) {
-    const std::string tmp = path + ".tmp";
+// Writes the whole of `data` to `tmp` (created or truncated), synced when asked. A failure leaves a file to
+// unlink.
+bool WriteTemp(const std::string& tmp, std::string_view data, bool doSync, std::string& why) {
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         why = ErrnoText("cannot create temp file");
@@ -56,6 +56,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, bool doSync
         why = ErrnoText("close failed");
         ok = false;
     }
+    return ok;
+}
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view data, bool doSync, std::string& why) {
+    const std::string tmp = path + ".tmp";
+    bool ok = WriteTemp(tmp, data, doSync, why);
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
         why = ErrnoText("rename failed");
         ok = false;
@@ -81,6 +88,20 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, bool doSync
         ::close(dfd);
     }
     return true;
+}
+
+std::string WriteFileNumbered(const std::string& base, std::string_view data, bool doSync, std::string& why) {
+    const std::string tmp = base + ".tmp";
+    if (WriteTemp(tmp, data, doSync, why)) {
+        for (int n = 1; n < 1000000; ++n) {
+            std::string path = base + "-" + std::to_string(n);
+            if (RenameNoReplace(tmp, path)) return path;
+            if (errno != EEXIST) break;
+        }
+        why = ErrnoText("rename failed");
+    }
+    ::unlink(tmp.c_str());
+    return {};
 }
 
 std::string MoveAside(const std::string& path, std::string& why) {

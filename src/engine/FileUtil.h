@@ -9,6 +9,9 @@ namespace engine {
 // is simply truncated by the next write), syncs it when asked, renames it over `path` and syncs the folder,
 // so a crash leaves either the old file or the new one. On failure returns false with the reason in `why`.
 bool WriteFileAtomic(const std::string& path, std::string_view data, bool fsync, std::string& why);
+// Writes a new file "<base>-<n>" with the first free n (never replacing one), through a temp file so that a
+// crash leaves no half-written copy; returns the new path, or "" with the reason in `why`.
+std::string WriteFileNumbered(const std::string& base, std::string_view data, bool fsync, std::string& why);
 // Moves an unreadable file aside as "<path>.unreadable-<n>" with the first free n (never replacing an earlier
 // one); returns the new path, or "" with the reason in `why`.
 std::string MoveAside(const std::string& path, std::string& why);

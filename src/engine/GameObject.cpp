@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/GameCode.h"
 
 namespace engine {
 
@@ -75,7 +76,7 @@ void GameObject::RefreshActive(bool parentActive) {
             if (held) break;
             if (!c->awoken_) {
                 c->awoken_ = true;
-                c->Awake();
+                Guard("Awake", c, [c] { c->Awake(); });
             }
             if (!activeInHierarchy_) return;  // a callback deactivated us again
             if (c->enabled_ && !c->enableCalled_) engine_->OnComponentEnabled(c);
@@ -86,7 +87,7 @@ void GameObject::RefreshActive(bool parentActive) {
             Component* c = components_[i].get();
             if (c->enableCalled_) {
                 c->enableCalled_ = false;
-                c->OnDisable();
+                Guard("OnDisable", c, [c] { c->OnDisable(); });
             }
             engine_->OnComponentLeftActive(c);
             if (activeInHierarchy_) return;  // a callback activated us again
@@ -106,7 +107,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     engine_->RegisterComponent(raw);
     if (activeInHierarchy_ && !engine_->callbacksHeld()) {
         raw->awoken_ = true;
-        raw->Awake();
+        Guard("Awake", raw, [raw] { raw->Awake(); });
         if (raw->enabled_ && !raw->enableCalled_ && raw->gameObject_->activeInHierarchy_ &&
             !raw->pendingDestroy_)
             engine_->OnComponentEnabled(raw);

@@ -4,42 +4,56 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameCode.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
 namespace engine {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Shared by the worker and the main thread; everything but `thread` is guarded by `m`.
 struct Request {
     std::mutex m;
+    std::condition_variable cv;  // signalled when done
     bool done = false;
     bool cancelled = false;
     httplib::Client* client = nullptr;  // set while the worker is inside Get, so Cancel can stop it
     std::string text;
     bool ok = false;
     int status = 0;
+    Clock::time_point deadline;  // the whole request, connecting to the last byte
+    double timeout = 30;
     std::thread thread;  // touched by the main thread only
 
     void Finish(std::string t, bool success, int st) {
-        std::lock_guard<std::mutex> lock(m);
-        text = std::move(t);
-        ok = success;
-        status = st;
-        done = true;
+        {
+            std::lock_guard<std::mutex> lock(m);
+            text = std::move(t);
+            ok = success;
+            status = st;
+            done = true;
+        }
+        cv.notify_all();
     }
 };
 
 struct Registry {
     std::mutex m;
     std::vector<std::shared_ptr<Request>> running;
+    std::vector<std::shared_ptr<Request>> abandoned;  // delivered at their deadline, worker still ending
     ~Registry();
 };
 
@@ -171,7 +185,13 @@ bool ParseUrl(const std::string& url, Target& out) {
     return true;
 }
 
-void Work(std::shared_ptr<Request> req, Target target, double timeout, std::string caFile, size_t maxBytes) {
+std::string TimeoutText(double seconds) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "Request timeout: no complete answer within %g s", seconds);
+    return buf;
+}
+
+void Work(std::shared_ptr<Request> req, Target target, double timeout, size_t maxBody, std::string caFile) {
     httplib::Client cli(target.schemeHostPort);
     if (!cli.is_valid()) {
         req->Finish("bad URL", false, 0);
@@ -194,29 +214,70 @@ void Work(std::shared_ptr<Request> req, Target target, double timeout, std::stri
         }
         req->client = &cli;
     }
+    // The body is taken piece by piece: a reply larger than the cap, or one still coming at the deadline,
+    // is abandoned there (httplib's own time-out only bounds each read).
+    const Clock::time_point deadline = req->deadline;
     std::string body;
-    bool tooLong = false;
-    httplib::Result res =
-        maxBytes == 0 ? cli.Get(target.path) : cli.Get(target.path, [&](const char* data, size_t len) {
-            if (body.size() + len > maxBytes) {
-                tooLong = true;
+    int status = 0;
+    bool tooLarge = false, late = false;
+    httplib::Result res = cli.Get(
+        target.path,
+        [&](const httplib::Response& r) {
+            status = r.status;
+            if (r.status >= 400) return false;  // a failure whatever its body says
+            const std::string length = r.get_header_value("Content-Length");
+            if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > maxBody) {
+                tooLarge = true;
                 return false;
             }
-            body.append(data, len);
+            return true;
+        },
+        [&](const char* data, size_t size) {
+            if (Clock::now() > deadline) {
+                late = true;
+                return false;
+            }
+            if (size > maxBody - body.size()) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, size);
             return true;
         });
     {
         std::lock_guard<std::mutex> lock(req->m);
         req->client = nullptr;
     }
-    if (tooLong) {
-        req->Finish("body larger than " + std::to_string(maxBytes) + " bytes", false, 0);
+    if (status >= 400) {
+        req->Finish(ReasonLine(status), false, status);
+    } else if (tooLarge) {
+        req->Finish("Reply body larger than " + std::to_string(maxBody) + " bytes", false, status);
+    } else if (late) {
+        req->Finish(TimeoutText(timeout), false, 0);
     } else if (!res) {
         req->Finish(ErrorText(res.error()), false, 0);
-    } else if (res->status >= 400) {
-        req->Finish(ReasonLine(res->status), false, res->status);
     } else {
-        req->Finish(maxBytes == 0 ? std::move(res->body) : std::move(body), true, res->status);
+        req->Finish(std::move(body), true, res->status);
+    }
+}
+
+// Joins workers that were left running past their deadline once they have ended (main thread).
+void ReapAbandoned() {
+    std::vector<std::shared_ptr<Request>> all;
+    {
+        std::lock_guard<std::mutex> lock(Reg().m);
+        all = Reg().abandoned;
+    }
+    for (auto& r : all) {
+        bool done = false;
+        {
+            std::lock_guard<std::mutex> lock(r->m);
+            done = r->done;
+        }
+        if (!done) continue;
+        Join(r);
+        std::lock_guard<std::mutex> lock(Reg().m);
+        std::erase(Reg().abandoned, r);
     }
 }
 
@@ -247,28 +308,46 @@ struct Pump {
 
     void operator()() const {
         Request& req = *delivery->req;
-        // Lockstep: wait for the worker here, so the answer always lands in the frame after the request.
-        if (g_lockstep) Join(delivery->req);
         std::string text;
         bool ok = false;
         int status = 0;
         bool cancelled = false;
+        bool expired = false;
         {
-            std::lock_guard<std::mutex> lock(req.m);
+            std::unique_lock<std::mutex> lock(req.m);
+            // Lockstep: wait for the worker here (at most until the deadline), so the answer always lands in
+            // the frame after the request.
+            if (g_lockstep) req.cv.wait_until(lock, req.deadline, [&] { return req.done || req.cancelled; });
             if (!req.done && !req.cancelled) {
-                engine->Post(*this);
-                return;
+                if (Clock::now() < req.deadline) {
+                    engine->Post(*this);
+                    return;
+                }
+                // Past the deadline with no complete answer (a server that stalls or never ends its body):
+                // the request fails now; its socket is shut so the worker ends soon.
+                expired = true;
+                req.cancelled = true;
+                if (req.client) req.client->stop();
+                text = TimeoutText(req.timeout);
+            } else {
+                cancelled = req.cancelled;
+                text = std::move(req.text);
+                ok = req.ok;
+                status = req.status;
             }
-            cancelled = req.cancelled;
-            text = std::move(req.text);
-            ok = req.ok;
-            status = req.status;
         }
         delivery->delivered = true;
         --g_pending;
-        Join(delivery->req);
+        if (expired) {
+            std::lock_guard<std::mutex> lock(Reg().m);
+            Reg().abandoned.push_back(delivery->req);
+        } else {
+            Join(delivery->req);
+        }
+        ReapAbandoned();
+        cancelled = cancelled && !expired;
         Http::Callback cb = std::move(delivery->callback);
-        if (cb && !cancelled) cb(text, ok, status);
+        if (cb && !cancelled) Guard("HTTP callback", nullptr, [&] { cb(text, ok, status); });
     }
 };
 
@@ -287,13 +366,19 @@ void Http::Get(const std::string& url, double timeoutSeconds, Callback callback,
     } else if (!ParseUrl(url, target)) {
         req->Finish("bad URL", false, 0);
     } else {
-        const double timeout = timeoutSeconds > 0 ? timeoutSeconds : 30.0;
+        const double timeout = timeoutSeconds > 0 && std::isfinite(timeoutSeconds) ? timeoutSeconds : 30.0;
+        req->timeout = timeout;
+        req->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(std::min(timeout, 86400.0)));
+        const double cap = Settings::Number("http.maxBodyBytes", double(kDefaultMaxBodyBytes));
+        const size_t maxBody =
+            maxBytes > 0 ? maxBytes : cap >= 0 ? size_t(std::min(cap, 1e12)) : kDefaultMaxBodyBytes;
         {
             std::lock_guard<std::mutex> lock(Reg().m);
             Reg().running.push_back(req);
         }
         req->thread =
-            std::thread(Work, req, std::move(target), timeout, Settings::String("http.caFile"), maxBytes);
+            std::thread(Work, req, std::move(target), timeout, maxBody, Settings::String("http.caFile"));
     }
     eng.Post(Pump{std::make_shared<Delivery>(req, std::move(callback)), &eng});
 }
@@ -319,6 +404,8 @@ void Http::Shutdown() {
     }
     for (auto& r : all) Cancel(*r);
     for (auto& r : all) Join(r);
+    std::lock_guard<std::mutex> lock(Reg().m);
+    Reg().abandoned.clear();
 }
 
 }  // namespace engine

@@ -22,9 +22,13 @@ class Http {
   public:
     using Callback = std::function<void(const std::string& text, bool success, int status)>;
 
-    // timeoutSeconds bounds connecting, and each read and write (not the whole transfer); <= 0 means 30 s.
-    // maxBytes > 0 caps the body: a longer one stops the transfer and fails with "body larger than N bytes".
+    // timeoutSeconds (<= 0: 30 s) is the deadline of the whole request, from connecting to the last byte of
+    // the body: past it the request fails ("Request timeout: ..."), whatever the server still sends. A body
+    // larger than the setting "http.maxBodyBytes" (default 1 MiB) is a failure too ("Reply body larger than
+    // N bytes"); it is not read further; maxBytes > 0 sets another cap for this request. The body of an HTTP
+    // error status is not read.
     static void Get(const std::string& url, double timeoutSeconds, Callback callback, size_t maxBytes = 0);
+    static constexpr size_t kDefaultMaxBodyBytes = 1u << 20;
 
     // A switched-off network: every new request fails (delivered in the next frame, no thread).
     static void SetOffline(bool offline);

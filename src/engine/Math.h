@@ -3,6 +3,7 @@
 // world units, angles in degrees, colours as 0..1 floats.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -89,8 +90,18 @@ inline float Lerp(float a, float b, float t) {
 inline float LerpUnclamped(float a, float b, float t) {
     return a + (b - a) * t;
 }
+// Conversions of outside numbers (sheets, scripts, host texts, replies) to whole numbers: NaN gives 0 and
+// values beyond the target's range give its nearest end, never undefined behaviour.
+template <class Int = int>
+inline Int TruncToInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= double(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+    // For 64 bits the maximum rounds up to 2^63 as a double, which is the first value out of range.
+    if (v >= double(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+    return Int(v);
+}
 inline int RoundToInt(float v) {
-    return int(std::nearbyint(v));
+    return TruncToInt(std::nearbyint(double(v)));
 }
 constexpr float PI = 3.14159265358979f;
 constexpr float Deg2Rad = PI / 180.f;

@@ -13,13 +13,7 @@ int64_t Frame() {
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("routine stopped by an exception: ") + e.what());
-    } catch (...) {
-        Log::Error("routine stopped by an exception");
-    }
+    error = std::current_exception();
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {

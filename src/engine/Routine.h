@@ -10,9 +10,11 @@
 //   component->StartCoroutine(Blink(...));
 //
 // A routine never resumes in the frame in which it started waiting, except EndOfFrame, which resumes after
-// LateUpdate of the same frame. An exception that escapes a routine is logged and ends it.
+// LateUpdate of the same frame. An exception that escapes a routine ends it and is logged with the routine's
+// owner (component class and object path).
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -52,6 +54,7 @@ class Routine {
         std::coroutine_handle<promise_type>
             pendingChild;  // set by co_await Routine, started by the scheduler
         uint64_t childId = 0;
+        std::exception_ptr error;  // what ended the routine, reported by the scheduler
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

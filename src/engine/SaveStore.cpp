@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,9 +44,20 @@ struct Crypto {
     std::array<unsigned char, kIvBytes> iv{};
 };
 
+struct Queued {
+    std::function<Json()> make;  // the record as it stood when last saved
+    uint64_t seq = 0;            // when it was first queued since its last write
+};
+
 struct State {
     std::string folder;
     bool fsync = true;
+    std::map<std::string, Queued> queue;
+    uint64_t nextSeq = 1;
+    std::vector<std::string> order;
+    // The failure reported last, so a lasting one is logged once, not every frame.
+    std::string reportedFailure;
+    int failedFlushes = 0;
     // Derived key for the password and salt it was made from; PBKDF2 runs only when those change.
     bool keyValid = false;
     std::string keyPassword;
@@ -351,6 +364,16 @@ bool ReplaceFile(const std::string& id, std::string_view bytes, std::string& why
 
 void SaveStore::SetFolder(std::string dir) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (!S().queue.empty() && dir != S().folder) {
+        std::string ids;
+        for (const std::string& id : PendingIds()) ids += (ids.empty() ? "" : ", ") + id;
+        Log::Warning("unsaved records dropped, the save folder changed: " + ids);
+    }
+    if (dir != S().folder) {
+        S().queue.clear();
+        S().reportedFailure.clear();
+        S().failedFlushes = 0;
+    }
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     if (ec) Log::Error("cannot create save folder " + dir + ": " + ec.message());
@@ -409,18 +432,131 @@ std::optional<Json> SaveStore::Decode(std::string_view file, std::string* why) {
 }
 
 bool SaveStore::SaveJson(const std::string& id, const Json& value) {
+    if (TooDeep(value, 0)) {
+        Log::Error("save of " + id + " failed: record nested more than " + std::to_string(kMaxDepth) +
+                   " levels deep");
+        return false;
+    }
+    return Queue(id, [value] { return value; });
+}
+
+bool SaveStore::Queue(const std::string& id, std::function<Json()> make) {
     if (!Usable("save", id)) return false;
     std::string why;
-    auto bytes = Encode(value, &why);
-    if (!bytes || !ReplaceFile(id, *bytes, why)) {
+    if (!CurrentCrypto(&why)) {
         Log::Error("save of " + id + " failed: " + why);
         return false;
+    }
+    auto [it, added] = S().queue.try_emplace(id);
+    it->second.make = std::move(make);
+    if (added) it->second.seq = S().nextSeq++;
+    return true;
+}
+
+namespace {
+// The queued record as JSON; nullopt (with the reason) when the record cannot be converted.
+std::optional<Json> Made(const Queued& q, std::string& why) {
+    try {
+        return q.make();
+    } catch (const std::exception& e) {
+        why = std::string("cannot convert the record: ") + e.what();
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+std::vector<std::string> SaveStore::PendingIds() {
+    const State& s = S();
+    auto rank = [&s](const std::string& id) {
+        auto at = std::find(s.order.begin(), s.order.end(), id);
+        return std::size_t(at - s.order.begin());  // not named: after every named record
+    };
+    std::vector<std::string> ids;
+    for (const auto& [id, q] : s.queue) ids.push_back(id);
+    std::sort(ids.begin(), ids.end(), [&](const std::string& a, const std::string& b) {
+        const std::size_t ra = rank(a), rb = rank(b);
+        return ra != rb ? ra < rb : s.queue.at(a).seq < s.queue.at(b).seq;
+    });
+    return ids;
+}
+
+bool SaveStore::Flush() {
+    State& s = S();
+    if (s.queue.empty()) return true;
+    const std::vector<std::string> ids = PendingIds();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::string& id = ids[i];
+        std::string why;
+        const std::optional<Json> value = Made(s.queue.at(id), why);
+        std::optional<std::string> bytes;
+        if (value) bytes = Encode(*value, &why);
+        if (!bytes || !ReplaceFile(id, *bytes, why)) {
+            ++s.failedFlushes;
+            std::string unsaved;
+            for (std::size_t k = i; k < ids.size(); ++k) unsaved += (k > i ? ", " : "") + ids[k];
+            // Logged when the failure or the records it holds back change, not at every retry.
+            const std::string failure = "save of " + id + " failed: " + why + "; unsaved records: " + unsaved;
+            if (failure != s.reportedFailure) {
+                Log::Error(failure + " (retried after every frame)");
+                s.reportedFailure = failure;
+            }
+            return false;
+        }
+        s.queue.erase(id);
+    }
+    if (s.failedFlushes > 0) {
+        Log::Info("saves written again after " + std::to_string(s.failedFlushes) + " failed attempts");
+        s.failedFlushes = 0;
+        s.reportedFailure.clear();
     }
     return true;
 }
 
+bool SaveStore::HasPending() {
+    return !S().queue.empty();
+}
+
+void SaveStore::DiscardPending() {
+    S().queue.clear();
+    S().reportedFailure.clear();
+    S().failedFlushes = 0;
+}
+
+void SaveStore::SetWriteOrder(std::vector<std::string> ids) {
+    S().order = std::move(ids);
+}
+
+bool SaveStore::CheckSettings(std::string& why) {
+    return CurrentCrypto(&why).has_value();
+}
+
+std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
+    if (!Usable("copy", id)) return {};
+    std::string bytes, why;
+    if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) {
+        Log::Error("copy of " + id + " failed: " + (why.empty() ? std::string("no such record") : why));
+        return {};
+    }
+    const std::string copy = WriteFileNumbered(PathOf(id) + "." + tag, bytes, S().fsync, why);
+    if (copy.empty()) {
+        Log::Error("copy of " + id + " failed: " + why);
+        return {};
+    }
+    return std::filesystem::path(copy).filename().string();
+}
+
 LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
     if (!Usable("load", id)) return LoadStatus::Absent;
+    if (auto q = S().queue.find(id); q != S().queue.end()) {
+        std::string why;
+        std::optional<Json> value = Made(q->second, why);
+        if (!value) {
+            DropQueued(id, why);
+            return LoadStatus::Unreadable;
+        }
+        out = std::move(*value);
+        return LoadStatus::Ok;
+    }
     std::string bytes, why;
     switch (ReadWhole(PathOf(id), bytes, why)) {
         case ReadResult::Absent:
@@ -448,12 +584,14 @@ LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
 
 bool SaveStore::Exists(const std::string& id) {
     if (!ValidId(id) || S().folder.empty()) return false;
+    if (S().queue.count(id)) return true;
     struct stat st {};
     return ::stat(PathOf(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void SaveStore::Delete(const std::string& id) {
     if (!Usable("delete", id)) return;
+    S().queue.erase(id);
     for (const std::string& p : {PathOf(id), TempPathOf(id)})
         if (::unlink(p.c_str()) != 0 && errno != ENOENT)
             Log::Error("cannot delete " + p + ": " + std::strerror(errno));
@@ -477,8 +615,13 @@ void SaveStore::SetAside(const std::string& id, const std::string& why) {
     Log::Error("save record " + id + " is unreadable (" + why + ") and could not be moved aside: " + moveWhy);
 }
 
-void SaveStore::ReportEncodeFailure(const std::string& id, const char* what) {
-    Log::Error("save of " + id + " failed: cannot convert the record: " + what);
+bool SaveStore::IsQueued(const std::string& id) {
+    return S().queue.count(id) != 0;
+}
+
+void SaveStore::DropQueued(const std::string& id, const std::string& why) {
+    S().queue.erase(id);
+    Log::Warning("queued save of " + id + " dropped (" + why + ")");
 }
 
 }  // namespace engine

@@ -7,12 +7,24 @@
 //
 // A record that exists but cannot be read is moved aside to "<id>.unreadable-<n>" (n = 1, 2, ..., never
 // reusing a name), a warning names both, and Load reports Unreadable; the caller then saves a fresh one.
+//
+// Saves are frame-granular: Save and SaveJson take a copy of the record and queue it; the engine writes the
+// queue (Flush) once after each frame's game code has run, and before a pause and at quit. A record saved
+// several times in a frame is written once, as it stood at its last save, so a game action that saves at
+// every step reaches the disk whole. Several queued records are written one after another in the write
+// order (SetWriteOrder; records it does not name follow in the order they were first queued). A write that
+// fails stays queued with everything after it, is retried at the next Flush (with the newer copies queued
+// meanwhile) and is logged once per failure by record, so no record moves ahead of one saved with it. Load
+// of a queued record answers the queued copy; Peek reads the disk only.
 // Main thread only.
 #include <cstddef>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Json.h"
 
@@ -26,7 +38,8 @@ enum class LoadStatus {
 
 class SaveStore {
   public:
-    // The folder that holds the records; created (with its parents) when missing. Empty until set.
+    // The folder that holds the records; created (with its parents) when missing. Empty until set. Records
+    // still queued for another folder are dropped (logged).
     static void SetFolder(std::string dir);
     static const std::string& Folder();
     // $XDG_DATA_HOME/xiake, or ~/.local/share/xiake when that is unset (the runner's default folder).
@@ -34,8 +47,8 @@ class SaveStore {
     // Whether a save syncs the file and the folder to disk (default on). Off is for tests and benchmarks.
     static void SetFsync(bool on);
 
-    // Writes the whole record; false (and an error line) when the settings, the identifier or the disk fail.
-    // The previous record stays intact on failure.
+    // Queues the whole record for the next Flush; false (and an error line) when the identifier, the folder
+    // or the save settings are unusable or the record is nested too deep. Disk failures show at Flush.
     static bool SaveJson(const std::string& id, const Json& value);
     // Ok with `out` set; Absent when there is no file; Unreadable when the file is damaged, was written under
     // other settings or is not a record (it is moved aside and a warning is logged). When the save settings
@@ -49,8 +62,27 @@ class SaveStore {
     template <class T>
     static LoadStatus Load(const std::string& id, T& record);
 
+    // Writes every queued record in the write order; stops at the first failure, which stays queued with the
+    // records after it. True when nothing is left queued. Each write replaces the file atomically.
+    static bool Flush();
+    static bool HasPending();
+    // Queued records in the order Flush would write them.
+    static std::vector<std::string> PendingIds();
+    // Drops the queue without writing (tests).
+    static void DiscardPending();
+    // Records named here are written first, in this order.
+    static void SetWriteOrder(std::vector<std::string> ids);
+    // Whether the save settings can encrypt records; `why` names the bad setting (never its value).
+    static bool CheckSettings(std::string& why);
+    // Copies the record's file as it stands on disk to "<id>.<tag>-<n>" with the first free n (an earlier
+    // copy is never replaced); returns the copy's identifier, "" (logged) when there is no file or the copy
+    // fails. Immediate, not queued.
+    static std::string KeepCopy(const std::string& id, const std::string& tag);
+
+    // On disk or queued.
     static bool Exists(const std::string& id);
-    // Removes the record (and a temp file left by an interrupted save); moved-aside copies are kept.
+    // Removes the record (queued, on disk, and a temp file left by an interrupted save); moved-aside copies
+    // are kept.
     static void Delete(const std::string& id);
     // The record as a restart would load it; nullopt when absent or unreadable. Moves nothing, logs nothing.
     static std::optional<Json> Peek(const std::string& id);
@@ -68,25 +100,24 @@ class SaveStore {
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
   private:
+    static bool Queue(const std::string& id, std::function<Json()> make);
     static void SetAside(const std::string& id, const std::string& why);
-    static void ReportEncodeFailure(const std::string& id, const char* what);
+    static bool IsQueued(const std::string& id);
+    static void DropQueued(const std::string& id, const std::string& why);
 };
 
 template <class T>
 bool SaveStore::Save(const std::string& id, const T& record) {
-    Json value;
-    try {
-        value = record;
-    } catch (const std::exception& e) {
-        ReportEncodeFailure(id, e.what());
-        return false;
-    }
-    return SaveJson(id, value);
+    // A copy of the record, turned into JSON only when it is written: a merge saves the play record at
+    // several steps, and only the last copy of the frame is converted.
+    auto copy = std::make_shared<const T>(record);
+    return Queue(id, [copy] { return Json(*copy); });
 }
 
 template <class T>
 LoadStatus SaveStore::Load(const std::string& id, T& record) {
     Json value;
+    const bool queued = IsQueued(id);
     LoadStatus status = LoadJson(id, value);
     if (status != LoadStatus::Ok) return status;
     try {
@@ -94,7 +125,11 @@ LoadStatus SaveStore::Load(const std::string& id, T& record) {
         value.get_to(decoded);
         record = std::move(decoded);
     } catch (const std::exception& e) {
-        SetAside(id, std::string("not a valid record: ") + e.what());
+        const std::string why = std::string("not a valid record: ") + e.what();
+        if (queued)
+            DropQueued(id, why);  // the file on disk is another record and stays
+        else
+            SetAside(id, why);
         return LoadStatus::Unreadable;
     }
     return LoadStatus::Ok;

@@ -67,4 +67,15 @@ bool Settings::Has(const std::string& path) {
     return Lookup(path) != nullptr;
 }
 
+void Settings::Set(const std::string& path, Json value) {
+    Json* node = &RootRef();
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '.')) {
+        if (!node->is_object()) *node = Json::object();
+        node = &(*node)[part];
+    }
+    *node = std::move(value);
+}
+
 }  // namespace engine

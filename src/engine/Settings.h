@@ -19,6 +19,8 @@ class Settings {
     static double Number(const std::string& path, double def = 0);
     static bool Bool(const std::string& path, bool def = false);
     static bool Has(const std::string& path);
+    // Sets the value at a dotted path, making the objects on the way (replacing a non-object there).
+    static void Set(const std::string& path, Json value);
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/Time.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -35,6 +39,16 @@ float Time::timeScale() {
     return T().timeScale;
 }
 void Time::SetTimeScale(float scale) {
+    // Every frame runs scale / 0.02 s fixed steps per second of frame time: an unbounded scale would make a
+    // frame that never ends.
+    if (std::isnan(scale)) {
+        Log::Error("time scale NaN refused; it stays " + std::to_string(T().timeScale));
+        return;
+    }
+    if (scale > kMaxTimeScale) {
+        Log::Warning("time scale " + std::to_string(scale) + " cut to " + std::to_string(kMaxTimeScale));
+        scale = kMaxTimeScale;
+    }
     T().timeScale = scale > 0 ? scale : 0;
 }
 int64_t Time::frameCount() {

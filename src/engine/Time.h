@@ -15,8 +15,11 @@ class Time {
     static float fixedDeltaTime();  // 0.02
     static double fixedTime();      // scaled time of the last fixed step
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative values are taken as 0
-    static int64_t frameCount();            // frames begun; 0 before the first frame
+    // Negative values are taken as 0, values above kMaxTimeScale (infinity included) as kMaxTimeScale
+    // (logged); NaN is refused (logged).
+    static void SetTimeScale(float scale);
+    static constexpr float kMaxTimeScale = 100;
+    static int64_t frameCount();  // frames begun; 0 before the first frame
 };
 
 }  // namespace engine

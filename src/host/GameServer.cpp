@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -22,6 +23,8 @@ constexpr unsigned char kAvatarPng[] = {
     0x90, 0x60, 0xf0, 0x1f, 0x84, 0x19, 0x60, 0x0c, 0x00, 0x57, 0x54, 0x09, 0xbd, 0x87, 0x6f,
     0x22, 0x75, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
+constexpr size_t kHugeBytes = 10u << 20;
+
 int64_t RealNowMillis() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -31,6 +34,8 @@ int64_t RealNowMillis() {
 
 struct GameServer::Impl {
     mutable std::mutex m;
+    std::atomic<int> reply{int(TimeReply::Normal)};
+    std::atomic<bool> stopping{false};
     bool fixed = false;
     int64_t startMillis = 0;
     std::chrono::steady_clock::time_point setAt;
@@ -62,7 +67,21 @@ std::string TrimSlash(std::string url) {
 GameServer::GameServer() : impl_(std::make_unique<Impl>()) {
     Impl* impl = impl_.get();
     impl_->server.Get(kTimePath, [impl](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::to_string(impl->Now()), "text/plain");
+        switch (TimeReply(impl->reply.load())) {
+            case TimeReply::Normal:
+                res.set_content(std::to_string(impl->Now()), "text/plain");
+                break;
+            case TimeReply::Huge:
+                res.set_content(std::string(kHugeBytes, '1'), "text/plain");
+                break;
+            case TimeReply::Endless:
+                res.set_chunked_content_provider("text/plain", [impl](size_t, httplib::DataSink& sink) {
+                    if (impl->stopping) return false;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    return !impl->stopping && sink.is_writable() && sink.write("1", 1);
+                });
+                break;
+        }
     });
     impl_->server.Get(kAvatarPath, [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(reinterpret_cast<const char*>(kAvatarPng), sizeof(kAvatarPng)),
@@ -90,6 +109,7 @@ bool GameServer::Start(int port) {
         return false;
     }
     impl_->port = bound;
+    impl_->stopping = false;
     Impl* impl = impl_.get();
     impl_->thread = std::thread([impl] { impl->server.listen_after_bind(); });
     // stop() is ignored until the loop runs, so wait for it; Stop would otherwise hang.
@@ -103,6 +123,7 @@ bool GameServer::Start(int port) {
 void GameServer::Stop() {
     if (g_running == this) g_running = nullptr;
     if (!impl_->thread.joinable()) return;
+    impl_->stopping = true;  // ends an endless body, or stop would wait for it
     impl_->server.stop();
     impl_->thread.join();
     impl_->port = 0;
@@ -128,6 +149,22 @@ bool GameServer::SetServerTime(const std::string& localStart) {
     impl_->fixed = true;
     impl_->startMillis = ms;
     impl_->setAt = std::chrono::steady_clock::now();
+    return true;
+}
+
+void GameServer::SetTimeReply(TimeReply reply) {
+    impl_->reply = int(reply);
+}
+
+bool GameServer::ParseTimeReply(const std::string& text, TimeReply& out) {
+    if (text == "normal")
+        out = TimeReply::Normal;
+    else if (text == "endless")
+        out = TimeReply::Endless;
+    else if (text == "huge")
+        out = TimeReply::Huge;
+    else
+        return false;
     return true;
 }
 

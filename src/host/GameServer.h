@@ -31,6 +31,12 @@ class GameServer {
     int port() const;         // 0 when not running
     std::string url() const;  // "http://127.0.0.1:PORT", empty when not running
 
+    // How the time request is answered: as it should be, with a body that never ends (a digit every 50 ms
+    // until the client goes), or with a 10 MiB body. The last two try the game against a bad server.
+    enum class TimeReply { Normal, Endless, Huge };
+    void SetTimeReply(TimeReply reply);
+    static bool ParseTimeReply(const std::string& text, TimeReply& out);
+
     // False (and the time source unchanged) when the text is not a valid local date and time.
     bool SetServerTime(const std::string& localStart);
     void UseRealTime();

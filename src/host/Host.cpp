@@ -84,7 +84,8 @@ void Host::Deliver(const std::string& objectName, const std::string& methodName,
     engine::GameObject* target = nullptr;
     for (size_t i = 0; i < eng.rootCount() && !target; ++i) target = FindReceiver(eng.root(i), objectName);
     if (!target) {
-        engine::Log::Error("SendMessage: no active object named " + objectName + " to receive " + methodName);
+        engine::Log::Error("SendMessage: no active object named " + engine::Log::Clip(objectName) +
+                           " to receive " + engine::Log::Clip(methodName));
         return;
     }
     // A method may add or destroy components; walk handles taken before the first call.
@@ -92,7 +93,8 @@ void Host::Deliver(const std::string& objectName, const std::string& methodName,
     for (size_t i = 0; i < target->componentCount(); ++i)
         if (target->component(i)->HasMethod(methodName)) receivers.emplace_back(target->component(i));
     if (receivers.empty()) {
-        engine::Log::Error("SendMessage " + methodName + " has no receiver on " + objectName);
+        engine::Log::Error("SendMessage " + engine::Log::Clip(methodName) + " has no receiver on " +
+                           engine::Log::Clip(objectName));
         return;
     }
     for (auto& h : receivers)

@@ -20,6 +20,7 @@
 #include "xiake/board/UpPage.h"
 #include "xiake/features/TaskItem.h"
 #include "xiake/features/UITaskPanel.h"
+#include "xiake/framework/ui/UIGuidePanel.h"
 #include "xiake/rewards/UIRedItem.h"
 #include "xiake/rewards/UIRedPanel.h"
 #include "xiake/screens/StartPage.h"
@@ -267,9 +268,11 @@ UIRedPanel* BuildRedPanel(GameObject* parent) {
     page->btnWD = Btn("btnWD", bg, {130, 320}, {240, 64}, "立即提现", kOk, 28);
 
     GameObject* content = nullptr;
-    page->list = ScrollList("mask", bg, {0, -150}, {640, 820}, "layout", UIRedPanel::kRowGap, 5, content);
+    page->list = ScrollList("mask", bg, {0, -130}, {640, 780}, "layout", UIRedPanel::kRowGap, 5, content);
     page->mask = page->list->gameObject();
     page->layout = content;
+    // Where the first row's withdraw button sits while the list starts at tier 1: the tutorial's finger.
+    Rect("guideGet", page->mask.Get(), {230, 780 / 2.f - 5 - 152 / 2.f}, {130, 64});
 
     page->showRule = Btn("showRule", bg, {-250, 320}, {120, 50}, "规则", kCancel, 24);
     page->yinBt = Btn("yinBt", bg, {-200, -570}, {200, 56}, "隐私政策", kCancel, 22);
@@ -286,6 +289,21 @@ UIRedPanel* BuildRedPanel(GameObject* parent) {
     rule->SetActive(false);
     page->rule = rule;
     return page;
+}
+
+void LinkWithdrawGuide(UIGuidePanel* guide, UIRedPanel* page) {
+    if (!guide || !page) return;
+    auto rectOf = [](engine::GameObject* go) {
+        return go ? go->GetComponent<engine::RectTransform>() : nullptr;
+    };
+    constexpr size_t kSteps = 5;
+    guide->guiList.resize(kSteps);
+    guide->handList.resize(kSteps);
+    guide->isUiList.resize(kSteps, true);
+    guide->guiList[3] = rectOf(page->mask.Get());
+    guide->handList[3] = rectOf(page->mask->FindChild("guideGet"));
+    engine::GameObject* close = page->closeBtn ? page->closeBtn->gameObject() : nullptr;
+    guide->guiList[4] = guide->handList[4] = rectOf(close);
 }
 
 void AddLoginButton(StartPage* page) {

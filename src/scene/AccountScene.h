@@ -7,6 +7,7 @@
 
 class GetPeoPage;
 class StartPage;
+class UIGuidePanel;
 class UIRedPanel;
 class UITaskPanel;
 class UpPage;
@@ -19,5 +20,9 @@ UITaskPanel* BuildTaskPanel(engine::GameObject* parent);
 UIRedPanel* BuildRedPanel(engine::GameObject* parent);
 // The login button "wxBt" on the start page's object.
 void AddLoginButton(StartPage* page);
+// The withdraw page's two steps of the tutorial after the guide's own (step 2 is the button that opens the
+// page): step 3 the tier list with the finger on the first tier's withdraw button, step 4 the page's close
+// button.
+void LinkWithdrawGuide(UIGuidePanel* guide, UIRedPanel* page);
 
 }  // namespace scene

@@ -466,7 +466,8 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(BuildMoneyGodPanel(parent));
     pages.push_back(BuildPigMoneyPage(parent));
     pages.push_back(BuildLimitPage(parent));
-    pages.push_back(BuildRedPanel(parent));
+    UIRedPanel* withdraw = BuildRedPanel(parent);
+    pages.push_back(withdraw);
     pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
     pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
     pages.push_back(BuildFHPage(parent));
@@ -478,7 +479,9 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(BuildGetPeoPage(parent));
     pages.push_back(BuildUpPage(parent));
     pages.push_back(BuildNewHBPage(parent));
-    pages.push_back(BuildGuidePanel(parent, page, cells));
+    UIGuidePanel* guide = BuildGuidePanel(parent, page, cells);
+    LinkWithdrawGuide(guide, withdraw);
+    pages.push_back(guide);
 }
 }  // namespace
 

@@ -20,7 +20,9 @@ void BuildScene() {
     MainGame::ClearFatalError();
     // MainGame wakes first: nothing may touch the configuration or the records before it has loaded them.
     GameObject::Create("MainGame")->AddComponent<MainGame>();
-    GameObject::Create("GameCtrl")->AddComponent<GameCtrl>();
+    auto* ctrl = GameObject::Create("GameCtrl")->AddComponent<GameCtrl>();
+    ctrl->audioSource_BGM = ctrl->gameObject()->AddComponent<engine::AudioSource>();
+    ctrl->audioSource_BGM->music = true;
     GameObject::Create("AndroidHelper")->AddComponent<AndroidHelper>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject::Create("TimerSystem")->AddComponent<TimerSystem>();

@@ -69,16 +69,29 @@ void BM_SaveRecord(benchmark::State& state) {
     SaveFolder folder;
     SaveStore::SetFsync(state.range(0) != 0);
     const Json record = PlaySizedRecord();
+    // One frame's write: the request (a copy) and the frame-end flush.
     for (auto _ : state)
-        if (!SaveStore::SaveJson("Play.dat", record)) state.SkipWithError("save failed");
+        if (!SaveStore::SaveJson("Play.dat", record) || !SaveStore::Flush())
+            state.SkipWithError("save failed");
     state.counters["file_bytes"] = double(std::filesystem::file_size(SaveStore::Folder() + "/Play.dat"));
     SaveStore::SetFsync(true);
 }
 BENCHMARK(BM_SaveRecord)->ArgName("fsync")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// A save request inside a frame, without the write: what each of a merge's several saves costs now.
+void BM_QueueRecord(benchmark::State& state) {
+    SaveFolder folder;
+    const Json record = PlaySizedRecord();
+    for (auto _ : state)
+        if (!SaveStore::SaveJson("Play.dat", record)) state.SkipWithError("save failed");
+    SaveStore::DiscardPending();
+}
+BENCHMARK(BM_QueueRecord)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadRecord(benchmark::State& state) {
     SaveFolder folder;
-    if (!SaveStore::SaveJson("Play.dat", PlaySizedRecord())) state.SkipWithError("save failed");
+    if (!SaveStore::SaveJson("Play.dat", PlaySizedRecord()) || !SaveStore::Flush())
+        state.SkipWithError("save failed");
     for (auto _ : state) {
         Json out;
         if (SaveStore::LoadJson("Play.dat", out) != engine::LoadStatus::Ok)

@@ -40,10 +40,12 @@ void BM_StartupLoadsSheetsAndRecords(benchmark::State& state) {
     StaticData::Instance().InitInfo();
     SaveData::Instance().InitInfo();  // first launch: makes the records
     PlayUtil::SavePlayData();
+    engine::SaveStore::Flush();
     for (auto _ : state) {
         SingletonRegistry::ResetAll();
         StaticData::Instance().InitInfo();
         SaveData::Instance().InitInfo();
+        engine::SaveStore::Flush();  // what start-up saved is written at the first frame's end
         benchmark::DoNotOptimize(PlayUtil::Instance().play.FightLevel);
     }
     SingletonRegistry::ResetAll();
@@ -57,9 +59,17 @@ void BM_SavePlayRecord(benchmark::State& state) {
     StaticData::Instance().InitInfo();
     SaveData::Instance().InitInfo();
     engine::SaveStore::SetFsync(state.range(0) != 0);
-    for (auto _ : state) PlayUtil::SavePlayData();
+    // A merge saves the play record at five of its steps; the frame's end writes it once.
+    const int saves = int(state.range(1));
+    for (auto _ : state) {
+        for (int i = 0; i < saves; ++i) PlayUtil::SavePlayData();
+        engine::SaveStore::Flush();
+    }
     engine::SaveStore::SetFsync(true);
     SingletonRegistry::ResetAll();
 }
-BENCHMARK(BM_SavePlayRecord)->Arg(1)->Arg(0)->ArgName("fsync")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavePlayRecord)
+    ->ArgsProduct({{1, 0}, {1, 5}})
+    ->ArgNames({"fsync", "saves"})
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace

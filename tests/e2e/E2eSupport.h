@@ -28,17 +28,19 @@ inline std::filesystem::path TempDir(const std::string& tag) {
     return dir;
 }
 
-// Runs `<exe> --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`.
+// Runs `<exe> --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`, with the
+// environment assignments `env` ("A=1 B=2") in front. status is -1 when the run was killed by a signal.
 inline Run RunScriptWith(const std::string& exe, const std::filesystem::path& dir,
-                         const std::string& scriptText, const std::string& extra = {}) {
+                         const std::string& scriptText, const std::string& extra = {},
+                         const std::string& env = {}) {
     const auto script = dir / "script.txt";
     std::ofstream(script) << scriptText;
     const auto dumpFile = dir / "dump.json";
     const auto errFile = dir / "stderr.txt";
     std::filesystem::remove(dumpFile);
-    std::string cmd = "'" + exe + "' --headless --script '" + script.string() + "' --dump '" +
-                      dumpFile.string() + "' --save-dir '" + (dir / "save").string() + "' " + extra + " 2>'" +
-                      errFile.string() + "'";
+    std::string cmd = env + (env.empty() ? "" : " ") + "'" + exe + "' --headless --script '" + script.string() +
+                      "' --dump '" + dumpFile.string() + "' --save-dir '" + (dir / "save").string() + "' " + extra +
+                      " 2>'" + errFile.string() + "'";
     Run r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -53,8 +55,8 @@ inline Run RunScriptWith(const std::string& exe, const std::filesystem::path& di
 
 // Runs `xiake --headless --script <script> --dump <dir>/dump.json --save-dir <dir>/save <extra>`.
 inline Run RunScript(const std::filesystem::path& dir, const std::string& scriptText,
-                     const std::string& extra = {}) {
-    return RunScriptWith(XIAKE_EXE, dir, scriptText, extra);
+                     const std::string& extra = {}, const std::string& env = {}) {
+    return RunScriptWith(XIAKE_EXE, dir, scriptText, extra, env);
 }
 
 // "id param" of every analytics event sent to the host ("umengOnEvent"), in order.

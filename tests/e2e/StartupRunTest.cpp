@@ -31,6 +31,8 @@ TEST(StartupRun, BadScriptLineStopsWithLineNumberAndStatus2) {
         {"frames x\n", "line 1: frames needs a whole number"},
         {"\n\nwait\n", "line 3: wait takes 1 argument(s), got 0"},
         {"timescale 0\nwait 1\n", "line 2: wait cannot pass game time at time scale 0"},
+        // Finite as a double, infinite as a float: a frame would never end its fixed steps.
+        {"timescale 1e39\nwait 1\n", "line 1: timescale needs a number from 0 to 100"},
     };
     for (const auto& c : cases) {
         auto run = e2e::RunScript(dir, c.script);

@@ -49,12 +49,25 @@ TEST(Csv, ReadsEveryCellTypeByHeaderName) {
     EXPECT_TRUE(rows[1].keys.empty());
 }
 
-TEST(Csv, MissingOptionalColumnsKeepDefaults) {
+TEST(Csv, MissingColumnsKeepDefaultsUnlessEveryColumnIsRequired) {
     const auto rows = Load("id\n1\n2\n");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].id, 2);
     EXPECT_EQ(rows[1].name, "default");
     EXPECT_FLOAT_EQ(rows[1].ratio, 1.5f);
+
+    const auto strict = [](std::string_view text) {
+        return engine::LoadCsv<TestRow>(text, TestRow::SheetName, engine::CsvColumns::AllRequired);
+    };
+    EXPECT_EQ(strict("keys,factors,levels,name,ratio,id\n,,,,,1\n").size(), 1u);
+    try {
+        strict("id,name,levels,keys\n1,a,,\n");
+        ADD_FAILURE() << "a missing column must be an error";
+    } catch (const engine::CsvError& e) {
+        EXPECT_EQ(e.column(), "ratio") << "the first missing field is named";
+        EXPECT_EQ(e.row(), 0);
+        EXPECT_NE(std::string(e.what()).find("the column is missing"), std::string::npos) << e.what();
+    }
 }
 
 TEST(Csv, HandlesBomLineEndingsBlankLinesAndQuoting) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 
@@ -190,7 +192,7 @@ TEST_F(HttpTest, BodiesAndStatusesMapToSuccessAndFailure) {
     }
 }
 
-TEST_F(HttpTest, ABodyCapStopsALongerBodyAndKeepsOneAtTheCap) {
+TEST_F(HttpTest, ARequestsOwnBodyCapStopsALongerBodyKeepsOneAtTheCapAndReplacesTheSetting) {
     TestServer<> srv;
     srv.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(3u << 20, 'x'), "application/octet-stream");
@@ -199,17 +201,17 @@ TEST_F(HttpTest, ABodyCapStopsALongerBodyAndKeepsOneAtTheCap) {
         res.set_content(std::string(1000, 'y'), "application/octet-stream");
     });
     srv.Start();
-    Result big, exact, uncapped;
+    Result big, exact, larger;
     Http::Get(srv.Url("/big"), 5, Record(big), 2u << 20);
     Http::Get(srv.Url("/exact"), 5, Record(exact), 1000);
-    Http::Get(srv.Url("/big"), 5, Record(uncapped));
-    ASSERT_TRUE(StepUntil([&] { return big.called && exact.called && uncapped.called; }));
+    Http::Get(srv.Url("/big"), 5, Record(larger), 4u << 20);  // above the 1 MiB default
+    ASSERT_TRUE(StepUntil([&] { return big.called && exact.called && larger.called; }));
     EXPECT_FALSE(big.ok);
-    EXPECT_EQ(big.text, "body larger than 2097152 bytes");
+    EXPECT_EQ(big.text, "Reply body larger than 2097152 bytes");
     EXPECT_TRUE(exact.ok);
     EXPECT_EQ(exact.text.size(), 1000u);
-    EXPECT_TRUE(uncapped.ok);
-    EXPECT_EQ(uncapped.text.size(), 3u << 20);
+    EXPECT_TRUE(larger.ok);
+    EXPECT_EQ(larger.text.size(), 3u << 20);
 }
 
 TEST_F(HttpTest, NoServerAndBadUrlsFailWithoutStatus) {
@@ -278,6 +280,39 @@ TEST_F(HttpTest, SlowServerTimesOut) {
     ASSERT_TRUE(delivered);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(HttpTest, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
+    Http::SetOffline(true);
+    Http::Get("http://127.0.0.1:1/t", 5,
+              [](const std::string&, bool, int) { throw std::runtime_error("bad cb"); });
+    Result r;
+    Http::Get("http://127.0.0.1:1/t", 5, Record(r));
+    const int updates = counter_->updates;
+    engine_->Step(1.0 / 60.0);
+    EXPECT_TRUE(r.called);
+    EXPECT_EQ(counter_->updates, updates + 1);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "HTTP callback threw: bad cb"));
+}
+
+TEST_F(HttpTest, AChunkedBodyPastTheCapFailsWithoutBeingReadToItsEnd) {
+    std::atomic<int> chunks{0};
+    TestServer<> srv;
+    srv.server().Get("/big", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [&](size_t, httplib::DataSink& sink) {
+            ++chunks;
+            const std::string piece(64 * 1024, '7');
+            return chunks < 1000 && sink.write(piece.data(), piece.size());
+        });
+    });
+    srv.Start();
+    Settings::SetRoot({{"http", {{"maxBodyBytes", 100000}}}});
+    Result r;
+    Http::Get(srv.Url("/big"), 5, Record(r));
+    ASSERT_TRUE(StepUntil([&] { return r.called; }));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.text, "Reply body larger than 100000 bytes");
+    EXPECT_LT(chunks.load(), 1000);
 }
 
 TEST_F(HttpTest, TwoRequestsEachDeliverOnce) {

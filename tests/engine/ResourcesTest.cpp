@@ -97,3 +97,19 @@ TEST(AudioTest, RecordsWhatPlaysAndKeepsCategoryVolumes) {
     Engine second;
     EXPECT_TRUE(Audio::History().empty()) << "a new engine starts afresh";
 }
+
+TEST_F(ResourcesTest, PathsFromDataStayInsideTheResources) {
+    std::ofstream(dir / "secret.png") << "\x89PNG outside";
+    std::ofstream(dir / "Resources" / "inside.png") << "\x89PNG inside";
+    Log::Clear();
+    for (const char* path : {"../secret.png", "Atlas/../../secret.png", "/etc/passwd", "a\\..\\..\\x", ".."}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(Assets::IsConfined(path));
+        EXPECT_EQ(Assets::FindResource(path), std::nullopt);
+    }
+    EXPECT_EQ(Log::Count("asset path refused, it leads outside the resources"), 5u);
+    EXPECT_EQ(Resources::LoadSprite("../secret", false), std::nullopt);
+    EXPECT_TRUE(Assets::IsConfined("Atlas/red.json"));
+    EXPECT_TRUE(Assets::IsConfined("a..b/c"));
+    EXPECT_TRUE(Assets::FindResource("inside.png"));
+}

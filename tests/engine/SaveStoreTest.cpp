@@ -8,11 +8,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
 #include "engine/Settings.h"
@@ -56,10 +61,16 @@ class SaveStoreTest : public ::testing::Test {
         Log::Clear();
     }
     void TearDown() override {
+        SaveStore::DiscardPending();
+        SaveStore::SetWriteOrder({});
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
 
+    // Queues the record and writes the queue, as the end of a frame does.
+    static bool SaveNow(const std::string& id, const Json& value) {
+        return SaveStore::SaveJson(id, value) && SaveStore::Flush();
+    }
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -101,7 +112,7 @@ TEST_F(SaveStoreTest, SavedRecordsLoadBackEncryptedAndReplaceable) {
                   {"big", 9007199254740993LL},
                   {"list", {true, false, nullptr}},
                   {"nested", {{"a", Json::array()}}}};
-    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", value));
+    ASSERT_TRUE(SaveNow("Play.dat", value));
     EXPECT_TRUE(SaveStore::Exists("Play.dat"));
     Json got;
     ASSERT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
@@ -118,6 +129,7 @@ TEST_F(SaveStoreTest, SavedRecordsLoadBackEncryptedAndReplaceable) {
     EXPECT_EQ(back.level, 8);
     EXPECT_EQ(back.name, "玩家");
     EXPECT_EQ(back.list, (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(SaveStore::Flush());
 
     EXPECT_EQ(Files(), (std::vector<std::string>{"Play.dat", "PlayConfig.dat"})) << "temp file left behind";
     SaveStore::Delete("Play.dat");
@@ -184,14 +196,14 @@ TEST_F(SaveStoreTest, UnreadableRecordIsMovedAsideLoggedAndReplaceable) {
         EXPECT_TRUE(Log::Contains(LogLevel::Warning, "save record Play.dat is unreadable"));
         EXPECT_TRUE(Log::Contains(LogLevel::Warning, "moved aside to Play.dat.unreadable-1"));
 
-        ASSERT_TRUE(SaveStore::SaveJson("Play.dat", value));
+        ASSERT_TRUE(SaveNow("Play.dat", value));
         EXPECT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
         EXPECT_EQ(got, value);
     }
 }
 
 TEST_F(SaveStoreTest, RecordThatFromJsonRejectsIsUnreadableAndTheTargetKept) {
-    ASSERT_TRUE(SaveStore::SaveJson("PlayConfig.dat", {{"level", "not a number"}, {"name", "x"}}));
+    ASSERT_TRUE(SaveNow("PlayConfig.dat", {{"level", "not a number"}, {"name", "x"}}));
     Sample s;
     s.level = 5;
     EXPECT_EQ(SaveStore::Load("PlayConfig.dat", s), LoadStatus::Unreadable);
@@ -218,7 +230,7 @@ TEST_F(SaveStoreTest, MovedAsideCopiesNeverOverwriteEarlierOnes) {
 
 TEST_F(SaveStoreTest, BadSaveSettingsFailLoudlyKeepTheRecordAndLeakNoValue) {
     const Json value = {{"coins", 1}};
-    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", value));
+    ASSERT_TRUE(SaveNow("Play.dat", value));
     const std::string stored = Read(Path("Play.dat"));
     struct Case {
         const char* name;
@@ -241,7 +253,10 @@ TEST_F(SaveStoreTest, BadSaveSettingsFailLoudlyKeepTheRecordAndLeakNoValue) {
         SCOPED_TRACE(c.name);
         Log::Clear();
         Settings::SetRoot(c.settings);
-        EXPECT_FALSE(SaveStore::SaveJson("Play.dat", {{"coins", 2}}));
+        std::string why;
+        EXPECT_FALSE(SaveStore::CheckSettings(why));
+        EXPECT_NE(why.find(c.logged), std::string::npos) << why;
+        EXPECT_FALSE(SaveNow("Play.dat", {{"coins", 2}}));
         EXPECT_TRUE(
             Log::Contains(LogLevel::Error, std::string("save of Play.dat failed: setting ") + c.logged));
         Json got;
@@ -266,42 +281,46 @@ TEST_F(SaveStoreTest, ShippedSettingsHaveTheRequiredShapeAndWork) {
         std::all_of(password.begin(), password.end(), [](unsigned char ch) { return std::isalpha(ch); }));
     EXPECT_EQ(Settings::String("save.salt").size(), 16u);
     EXPECT_EQ(Settings::String("save.iv").size(), 16u);
-    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"coins", 3}}));
+    ASSERT_TRUE(SaveNow("Play.dat", {{"coins", 3}}));
     Json got;
     EXPECT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
     EXPECT_EQ(got["coins"], 3);
 }
 
 TEST_F(SaveStoreTest, FailedSaveIsLoggedAndKeepsTheOldRecord) {
-    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", 1}}));
+    ASSERT_TRUE(SaveNow("Play.dat", {{"v", 1}}));
     for (const char* id : {"", ".", "..", "a/b", "../Play.dat"}) {
         SCOPED_TRACE(id);
         Log::Clear();
-        EXPECT_FALSE(SaveStore::SaveJson(id, {{"v", 2}}));
+        EXPECT_FALSE(SaveNow(id, {{"v", 2}}));
         EXPECT_TRUE(Log::Contains(LogLevel::Error, "is not a valid record identifier"));
         Json got;
         EXPECT_EQ(SaveStore::LoadJson(id, got), LoadStatus::Absent);
     }
 
-    // The temp file's place is taken by a folder: the write fails before anything is replaced.
+    // The temp file's place is taken by a folder: the write fails before anything is replaced, and the new
+    // copy stays queued (the game keeps reading it) until a write succeeds.
     fs::create_directory(Path("Play.dat.tmp"));
     Log::Clear();
-    EXPECT_FALSE(SaveStore::SaveJson("Play.dat", {{"v", 2}}));
+    EXPECT_FALSE(SaveNow("Play.dat", {{"v", 2}}));
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "save of Play.dat failed: cannot create temp file"));
+    EXPECT_EQ(SaveStore::Peek("Play.dat")->at("v"), 1);
     Json got;
     ASSERT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
-    EXPECT_EQ(got["v"], 1);
+    EXPECT_EQ(got["v"], 2);
     fs::remove(Path("Play.dat.tmp"));
+    EXPECT_TRUE(SaveStore::Flush());
+    EXPECT_EQ(SaveStore::Peek("Play.dat")->at("v"), 2);
 
     // A temp file left by a killed save is overwritten, not read.
     Write(Path("Play.dat.tmp"), "half a record");
-    EXPECT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", 3}}));
+    EXPECT_TRUE(SaveNow("Play.dat", {{"v", 3}}));
     EXPECT_EQ(Files(), std::vector<std::string>{"Play.dat"});
 
     SaveStore::SetFolder(dir_ + "/gone");
     fs::remove(dir_ + "/gone");
     Log::Clear();
-    EXPECT_FALSE(SaveStore::SaveJson("Play.dat", {{"v", 4}}));
+    EXPECT_FALSE(SaveNow("Play.dat", {{"v", 4}}));
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "save of Play.dat failed"));
 }
 
@@ -314,11 +333,11 @@ TEST_F(SaveStoreTest, PeekMovesNothingAndLogsNothing) {
 
 TEST_F(SaveStoreTest, NestingIsBoundedOnBothSaveAndLoad) {
     Json got;
-    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", Nested(SaveStore::kMaxDepth)));
+    ASSERT_TRUE(SaveNow("Play.dat", Nested(SaveStore::kMaxDepth)));
     ASSERT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
     EXPECT_EQ(got, Nested(SaveStore::kMaxDepth));
 
-    EXPECT_FALSE(SaveStore::SaveJson("Play.dat", Nested(SaveStore::kMaxDepth + 1)));
+    EXPECT_FALSE(SaveNow("Play.dat", Nested(SaveStore::kMaxDepth + 1)));
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "nested more than 128 levels deep"));
 
     // Hand-made CBOR nested far deeper than any stack can recurse: one-element arrays around a null.
@@ -327,6 +346,137 @@ TEST_F(SaveStoreTest, NestingIsBoundedOnBothSaveAndLoad) {
     Write(Path("Play.dat"), *SaveStore::Seal(deep));
     EXPECT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Unreadable);
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "nested more than 128 levels deep"));
+}
+
+// Saves a record three times and another once during its Update, checking the disk in between.
+class Saver : public Component {
+  public:
+    std::vector<std::optional<Json>> seen;
+    void Update() override {
+        for (int v = 1; v <= 3; ++v) {
+            SaveStore::SaveJson("Play.dat", {{"v", v}});
+            seen.push_back(SaveStore::Peek("Play.dat"));
+        }
+        SaveStore::SaveJson("Turn.dat", {{"t", 1}});
+    }
+};
+
+TEST_F(SaveStoreTest, SavesOfAFrameAreWrittenOnceAfterItsGameCode) {
+    Engine eng;
+    auto* saver = GameObject::Create("saver")->AddComponent<Saver>();
+    eng.Step(1.0 / 60.0);
+    EXPECT_EQ(saver->seen, (std::vector<std::optional<Json>>(3, std::nullopt))) << "written inside the frame";
+    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 3}}));
+    EXPECT_EQ(SaveStore::Peek("Turn.dat"), (Json{{"t", 1}}));
+    EXPECT_FALSE(SaveStore::HasPending());
+    EXPECT_EQ(Files(), (std::vector<std::string>{"Play.dat", "Turn.dat"}));
+
+    // Between frames (start-up, a script): queued, answered from the queue, written as the next frame starts.
+    saver->SetEnabled(false);
+    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", 9}}));
+    EXPECT_TRUE(SaveStore::HasPending());
+    Json got;
+    ASSERT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
+    EXPECT_EQ(got, (Json{{"v", 9}}));
+    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 3}}));
+    eng.Step(1.0 / 60.0);
+    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 9}}));
+
+    // A pause writes at once.
+    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", 10}}));
+    eng.SetApplicationPaused(true);
+    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 10}}));
+}
+
+TEST_F(SaveStoreTest, AFailedWriteStaysQueuedWithTheRecordsAfterItLoggedOnceUntilItSucceeds) {
+    SaveStore::SetWriteOrder({"PlayConfig.dat", "Play.dat"});
+    auto queue = [](int v) {
+        // Queued in another order than the write order; Turn.dat is not named, so it goes last.
+        ASSERT_TRUE(SaveStore::SaveJson("Turn.dat", {{"v", v}}));
+        ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", v}}));
+        ASSERT_TRUE(SaveStore::SaveJson("PlayConfig.dat", {{"v", v}}));
+    };
+    queue(1);
+    EXPECT_EQ(SaveStore::PendingIds(), (std::vector<std::string>{"PlayConfig.dat", "Play.dat", "Turn.dat"}));
+    ASSERT_TRUE(SaveStore::Flush());
+
+    fs::create_directory(Path("Play.dat.tmp"));  // Play.dat cannot be written
+    for (int frame = 2; frame <= 4; ++frame) {
+        queue(frame);
+        EXPECT_FALSE(SaveStore::Flush());
+    }
+    EXPECT_EQ(SaveStore::Peek("PlayConfig.dat"), (Json{{"v", 4}})) << "ahead of the failure: written";
+    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 1}}));
+    EXPECT_EQ(SaveStore::Peek("Turn.dat"), (Json{{"v", 1}})) << "behind the failure: must wait";
+    EXPECT_EQ(SaveStore::PendingIds(), (std::vector<std::string>{"Play.dat", "Turn.dat"}));
+    EXPECT_EQ(Log::Count("save of Play.dat failed"), 1u) << "a lasting failure is logged once";
+    ASSERT_TRUE(SaveStore::SaveJson("LimitData.dat", {{"v", 4}}));
+    EXPECT_FALSE(SaveStore::Flush());
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "unsaved records: Play.dat, Turn.dat, LimitData.dat"))
+        << "and again when another record joins the unsaved ones";
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "unsaved records: Play.dat, Turn.dat"));
+
+    fs::remove(Path("Play.dat.tmp"));
+    EXPECT_TRUE(SaveStore::Flush());
+    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 4}}));
+    EXPECT_EQ(SaveStore::Peek("Turn.dat"), (Json{{"v", 4}}));
+    EXPECT_EQ(SaveStore::Peek("LimitData.dat"), (Json{{"v", 4}}));
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "saves written again after 4 failed attempts"));
+    EXPECT_FALSE(SaveStore::HasPending());
+}
+
+TEST_F(SaveStoreTest, KeptCopiesAreNumberedAndNeverReplaced) {
+    ASSERT_TRUE(SaveNow("PlayConfig.dat", {{"v", 1}}));
+    EXPECT_EQ(SaveStore::KeepCopy("PlayConfig.dat", "version-6.5"), "PlayConfig.dat.version-6.5-1");
+    ASSERT_TRUE(SaveNow("PlayConfig.dat", {{"v", 2}}));
+    EXPECT_EQ(SaveStore::KeepCopy("PlayConfig.dat", "version-6.5"), "PlayConfig.dat.version-6.5-2");
+    EXPECT_EQ(SaveStore::Peek("PlayConfig.dat.version-6.5-1"), (Json{{"v", 1}}));
+    EXPECT_EQ(SaveStore::Peek("PlayConfig.dat.version-6.5-2"), (Json{{"v", 2}}));
+    EXPECT_EQ(SaveStore::KeepCopy("Play.dat", "version-1"), "");
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "copy of Play.dat failed"));
+}
+
+TEST_F(SaveStoreTest, ChangingTheFolderDropsWhatWasQueuedForTheOldOne) {
+    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", 1}}));
+    const std::string other = dir_ + "/other";
+    SaveStore::SetFolder(other);
+    EXPECT_TRUE(
+        Log::Contains(LogLevel::Warning, "unsaved records dropped, the save folder changed: Play.dat"));
+    EXPECT_FALSE(SaveStore::HasPending());
+    EXPECT_TRUE(SaveStore::Flush());
+    EXPECT_FALSE(fs::exists(other + "/Play.dat"));
+    SaveStore::SetFolder(dir_);
+}
+
+// Forks a child that runs step(1), step(2), ... step(1000), reporting each finished step, and kills it
+// with SIGKILL after a random number of steps and a random pause. Returns the steps the child reported
+// finished, or -1 when it failed otherwise (a step returned false, the fork failed).
+int RunAndKill(std::mt19937& rng, const std::function<bool(int step)>& step) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::close(fds[0]);
+        for (int i = 1; i <= 1000; ++i) {
+            if (!step(i)) ::_exit(3);
+            const char done = 1;
+            if (::write(fds[1], &done, 1) != 1) ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    const int waitSteps = std::uniform_int_distribution<int>(0, 20)(rng);
+    int finished = 0;
+    char buf[256];
+    while (finished < waitSteps && ::read(fds[0], buf, 1) == 1) ++finished;
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 1500)(rng));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) finished += int(n);
+    ::close(fds[0]);
+    return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0) ? finished : -1;
 }
 
 Json Growing(int n) {
@@ -340,34 +490,11 @@ Json Growing(int n) {
 TEST_F(SaveStoreTest, KillDuringSavesLeavesTheOldOrTheNewRecord) {
     std::mt19937 rng(20240501);
     int last = 0;
-    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", Growing(last)));
+    ASSERT_TRUE(SaveNow("Play.dat", Growing(last)));
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            for (int i = 1; i <= 1000; ++i) {
-                if (!SaveStore::SaveJson("Play.dat", Growing(last + i))) ::_exit(3);
-                const char done = 1;
-                if (::write(fds[1], &done, 1) != 1) ::_exit(4);
-            }
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        const int waitSaves = std::uniform_int_distribution<int>(0, 20)(rng);
-        int finished = 0;
-        char buf[256];
-        while (finished < waitSaves && ::read(fds[0], buf, 1) == 1) ++finished;
-        ::usleep(std::uniform_int_distribution<useconds_t>(0, 1500)(rng));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) finished += int(n);
-        ::close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        const int finished = RunAndKill(rng, [&](int i) { return SaveNow("Play.dat", Growing(last + i)); });
+        ASSERT_GE(finished, 0);
 
         Json got;
         ASSERT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
@@ -376,11 +503,131 @@ TEST_F(SaveStoreTest, KillDuringSavesLeavesTheOldOrTheNewRecord) {
         EXPECT_EQ(got, Growing(n));
         last = n;
     }
-    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", Growing(last + 1)));
+    ASSERT_TRUE(SaveNow("Play.dat", Growing(last + 1)));
     Json got;
     ASSERT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
     EXPECT_EQ(got, Growing(last + 1));
     EXPECT_EQ(Files(), std::vector<std::string>{"Play.dat"});
+}
+
+// A merge board shaped like the game's and one game action per frame, saving the way the game's merge does:
+// the target goes up (save), the player level follows (save), the squad grows (save), the analytics gate of
+// the player record is saved, the task counts (save), the source empties and a last save.
+struct Board {
+    int frame = 0, merges = 0, level = 1, squad = 0, tasks = 0;
+    std::vector<int> cells = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    bool operator==(const Board&) const = default;
+};
+void to_json(Json& j, const Board& b) {
+    j = Json{{"frame", b.frame}, {"merges", b.merges}, {"level", b.level},
+             {"squad", b.squad}, {"tasks", b.tasks},   {"cells", b.cells}};
+}
+void from_json(const Json& j, Board& b) {
+    j.at("frame").get_to(b.frame);
+    j.at("merges").get_to(b.merges);
+    j.at("level").get_to(b.level);
+    j.at("squad").get_to(b.squad);
+    j.at("tasks").get_to(b.tasks);
+    j.at("cells").get_to(b.cells);
+}
+struct Player {
+    int merges = 0;
+    bool operator==(const Player&) const = default;
+};
+void to_json(Json& j, const Player& p) {
+    j = Json{{"merges", p.merges}};
+}
+void from_json(const Json& j, Player& p) {
+    j.at("merges").get_to(p.merges);
+}
+
+struct Game {
+    Board board;
+    Player player;
+    std::function<void()> savePlay = [] {}, savePlayer = [] {};
+
+    // Merges the first equal pair; without one recruits into the first free cell; a full board starts over.
+    void Act() {
+        ++board.frame;
+        auto& c = board.cells;
+        for (size_t i = 0; i < c.size(); ++i)
+            for (size_t j = i + 1; j < c.size(); ++j) {
+                if (c[i] == 0 || c[i] != c[j]) continue;
+                ++c[i];
+                savePlay();
+                board.level = std::max(board.level, c[i]);
+                savePlay();
+                ++board.squad;
+                savePlay();
+                ++player.merges;
+                savePlayer();
+                ++board.tasks;
+                savePlay();
+                c[j] = 0;
+                ++board.merges;
+                savePlay();
+                return;
+            }
+        auto empty = std::find(c.begin(), c.end(), 0);
+        if (empty != c.end())
+            *empty = 1;
+        else
+            board.cells = Board{}.cells;
+        savePlay();
+    }
+};
+
+Game Replay(int frames) {
+    Game g;
+    for (int i = 0; i < frames; ++i) g.Act();
+    return g;
+}
+
+class MergeActor : public Component {
+  public:
+    Game game;
+    void Update() override { game.Act(); }
+};
+
+// A child process plays one action per frame with frame-end saves and is killed at a random moment; every
+// kill must leave each record as it stood at a frame boundary, the player record (written first) at most one
+// frame ahead of the play record.
+TEST_F(SaveStoreTest, KillDuringMergesLeavesRecordsAsTheyStoodAtAFrameBoundary) {
+    std::mt19937 rng(20240611);
+    SaveStore::SetWriteOrder({"PlayConfig.dat", "Play.dat"});
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        RemoveAllFiles();
+        // Made in the child only: the parent's engine state stays untouched.
+        std::unique_ptr<Engine> eng;
+        const int frames = RunAndKill(rng, [&](int) {
+            if (!eng) {
+                eng = std::make_unique<Engine>();
+                auto* actor = GameObject::Create("board")->AddComponent<MergeActor>();
+                actor->game.savePlay = [actor] { SaveStore::Save("Play.dat", actor->game.board); };
+                actor->game.savePlayer = [actor] { SaveStore::Save("PlayConfig.dat", actor->game.player); };
+            }
+            eng->Step(1.0 / 60.0);
+            return !SaveStore::HasPending();
+        });
+        ASSERT_GE(frames, 0);
+
+        Board board;
+        const LoadStatus boardStatus = SaveStore::Load("Play.dat", board);
+        ASSERT_NE(boardStatus, LoadStatus::Unreadable);
+        const Game at = Replay(board.frame);
+        EXPECT_EQ(Json(board), Json(at.board)) << "the play record is not a frame-boundary state";
+        Player player;
+        const LoadStatus playerStatus = SaveStore::Load("PlayConfig.dat", player);
+        ASSERT_NE(playerStatus, LoadStatus::Unreadable);
+        if (playerStatus == LoadStatus::Ok) {
+            const Game next = Replay(board.frame + 1);
+            EXPECT_TRUE(player == at.player || player == next.player)
+                << "player record " << Json(player) << " with play record " << Json(board);
+        } else {
+            EXPECT_EQ(at.player.merges, 0);
+        }
+    }
 }
 
 }  // namespace

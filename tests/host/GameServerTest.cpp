@@ -38,9 +38,9 @@ class GameServerTest : public ::testing::Test {
         std::string text;
     };
     // GET through the engine's client, stepping frames (bounded) until the reply is delivered.
-    Reply Fetch(const std::string& url) {
+    Reply Fetch(const std::string& url, double timeout = 5) {
         Reply r;
-        engine::Http::Get(url, 5, [&r](const std::string& text, bool ok, int status) {
+        engine::Http::Get(url, timeout, [&r](const std::string& text, bool ok, int status) {
             r = {true, ok, status, text};
         });
         for (int i = 0; i < 5000 && !r.done; ++i) {
@@ -149,6 +149,46 @@ TEST_F(GameServerTest, GameBaseUrlPrefersOverrideThenSettingThenEmbeddedServer) 
     engine::Settings::SetRoot(engine::Json::object());
     server.Stop();
     EXPECT_EQ(GameServer::GameBaseUrl(), "");
+}
+
+// Against the embedded server told to misbehave: a body that never ends fails at the request's deadline (the
+// read time-out alone would wait for ever, as bytes keep coming), and a body above the cap fails at once.
+TEST_F(GameServerTest, ANeverEndingOrOversizedTimeReplyFailsWithinTheDeadline) {
+    GameServer server;
+    ASSERT_TRUE(server.Start());
+    const std::string url = server.url() + GameServer::kTimePath;
+
+    server.SetTimeReply(GameServer::TimeReply::Endless);
+    const auto start = std::chrono::steady_clock::now();
+    Reply endless = Fetch(url, 0.5);
+    EXPECT_FALSE(endless.ok);
+    EXPECT_EQ(endless.text, "Request timeout: no complete answer within 0.5 s");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    server.SetTimeReply(GameServer::TimeReply::Huge);
+    Reply huge = Fetch(url);
+    EXPECT_FALSE(huge.ok);
+    EXPECT_EQ(huge.text, "Reply body larger than 1048576 bytes");
+    engine::Settings::SetRoot({{"http", {{"maxBodyBytes", 20 << 20}}}});
+    Reply allowed = Fetch(url);
+    EXPECT_TRUE(allowed.ok);
+    EXPECT_EQ(allowed.text.size(), size_t(10) << 20);
+
+    // The headless runner's lockstep waits for an answer, but no longer than the deadline.
+    server.SetTimeReply(GameServer::TimeReply::Endless);
+    engine::Http::SetLockstep(true);
+    Reply late;
+    engine::Http::Get(url, 0.3, [&late](const std::string& text, bool ok, int status) {
+        late = {true, ok, status, text};
+    });
+    engine_.Step(1.0 / 60.0);
+    engine::Http::SetLockstep(false);
+    EXPECT_TRUE(late.done) << "delivered in the frame after the request";
+    EXPECT_FALSE(late.ok);
+
+    server.SetTimeReply(GameServer::TimeReply::Normal);
+    EXPECT_TRUE(Fetch(url).ok) << "the server and the client are fine afterwards";
+    server.Stop();  // with an endless body still being written, stopping must not hang
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,20 @@ TEST_F(HostTest, MessageArrivesAtStartOfNextFrameBeforeUpdate) {
     EXPECT_EQ(r->got[0].text, "t");
     EXPECT_EQ(r->got[0].frame, 2);
     EXPECT_FALSE(r->got[0].afterUpdate);
+}
+
+TEST_F(HostTest, AMessageWhoseReceiverThrowsIsLoggedAndTheNextMessagesArrive) {
+    Receiver* r = MakeReceiver("AndroidHelper", {"AdCompleteCallback"});
+    r->RegisterMethod("CallBackWinMessage",
+                      [](const std::string&) { throw std::runtime_error("bad pacing"); });
+    host_->Answer("AndroidHelper", "CallBackWinMessage", "x");
+    host_->Answer("AndroidHelper", "AdCompleteCallback", "after");
+    engine_->Step(1.0 / 60.0);
+    ASSERT_EQ(r->got.size(), 1u);
+    EXPECT_EQ(r->got[0].text, "after");
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
+                                      "method CallBackWinMessage of host::(anonymous namespace)::Receiver on "
+                                      "AndroidHelper threw: bad pacing"));
 }
 
 TEST_F(HostTest, EveryComponentWithTheMethodReceivesAndHiddenObjectsCount) {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SaveStore.h"
 #include "xiake/framework/core/SingletonRegistry.h"
 
 class GameTestFixture : public ::testing::Test {
@@ -23,7 +24,8 @@ class GameTestFixture : public ::testing::Test {
         engine_ = std::make_unique<engine::Engine>();
     }
     void TearDown() override {
-        engine_.reset();  // components' OnDestroy may still use services
+        engine_.reset();                      // components' OnDestroy may still use services
+        engine::SaveStore::DiscardPending();  // saves a test left queued belong to its own folder
         SingletonRegistry::ResetAll();
         engine::PlayerPrefs::Close();
         engine::Log::Clear();

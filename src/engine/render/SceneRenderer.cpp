@@ -19,6 +19,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -146,11 +147,37 @@ void SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     UIDrawList::Collect(engine, items_);
     for (const UIDrawItem& item : items_) DrawUIItem(item);
     items_.clear();  // its pointers are only good for this frame
+    DrawOverlay();
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
     texts_->EndFrame();
     looks_->EndFrame();
+}
+
+// ------------------------------------------------------------------------------------------ overlay
+
+void SceneRenderer::DrawOverlay() {
+    SetClip(false, {});
+    ApplyClip();
+    const float w = float(viewport_.screenWidth), h = float(viewport_.screenHeight);
+    for (const GUILabel& label : GUI::Labels()) {
+        if (label.text.empty() || label.fontSize <= 0) continue;
+        // Screen pixels, y up, as the UI's local space: the label's box from its top left to the screen's
+        // right edge, two lines high.
+        const float boxHeight = float(label.fontSize) * 2;
+        const Rect box{label.topLeft.x, h - label.topLeft.y - boxHeight, std::max(w - label.topLeft.x, 1.f),
+                       boxHeight};
+        TextLayoutRequest req;
+        req.runs = {TextRun{label.text, label.fontSize}};
+        req.pixelsPerUnit = viewport_.scale;
+        req.width = box.width * viewport_.scale;
+        req.height = box.height * viewport_.scale;
+        req.wrap = false;
+        req.truncate = false;
+        ++stats_.texts;
+        DrawTextBlock(req, box, Affine::Identity(), label.color, false);
+    }
 }
 
 // ------------------------------------------------------------------------------------------ world

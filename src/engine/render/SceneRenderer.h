@@ -92,6 +92,8 @@ class SceneRenderer {
     };
 
     void DrawWorld(Engine& engine);
+    // The immediate-mode labels of the frame (engine/ui/GUI.h), over everything else.
+    void DrawOverlay();
     void DrawUIItem(const UIDrawItem& item);
     void DrawImage(const UIDrawItem& item, const Image& image, const Tint& tint);
     void DrawText(const UIDrawItem& item, const Text& text, const Tint& tint);

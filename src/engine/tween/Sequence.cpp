@@ -1,5 +1,6 @@
 #include "engine/tween/Sequence.h"
 
+#include "engine/GameCode.h"
 #include "engine/Log.h"
 #include "engine/tween/SequenceNode.h"
 
@@ -39,12 +40,14 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (auto s = LiveSequence()) s->InsertCallback(s->LoopDuration(), std::move(callback));
+    if (auto s = LiveSequence())
+        s->InsertCallback(s->LoopDuration(), Guarded("sequence callback", std::move(callback)));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
-    if (auto s = LiveSequence()) s->InsertCallback(atSeconds, std::move(callback));
+    if (auto s = LiveSequence())
+        s->InsertCallback(atSeconds, Guarded("sequence callback", std::move(callback)));
     return *this;
 }
 

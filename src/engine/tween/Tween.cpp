@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/GameCode.h"
 #include "engine/Log.h"
 #include "engine/tween/TweenNode.h"
 
@@ -83,27 +84,27 @@ Tween& Tween::From(TweenValue start) {
 }
 
 Tween& Tween::OnStart(std::function<void()> fn) {
-    if (auto n = Live()) n->onStart = std::move(fn);
+    if (auto n = Live()) n->onStart = Guarded("tween OnStart", std::move(fn));
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (auto n = Live()) n->onUpdate = std::move(fn);
+    if (auto n = Live()) n->onUpdate = Guarded("tween OnUpdate", std::move(fn));
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    if (auto n = Live()) n->onStepComplete = std::move(fn);
+    if (auto n = Live()) n->onStepComplete = Guarded("tween OnStepComplete", std::move(fn));
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (auto n = Live()) n->onComplete = std::move(fn);
+    if (auto n = Live()) n->onComplete = Guarded("tween OnComplete", std::move(fn));
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> fn) {
-    if (auto n = Live()) n->onKill = std::move(fn);
+    if (auto n = Live()) n->onKill = Guarded("tween OnKill", std::move(fn));
     return *this;
 }
 Tween& Tween::OnWaypointChange(std::function<void(int)> fn) {
-    if (auto n = Live()) n->onWaypointChange = std::move(fn);
+    if (auto n = Live()) n->onWaypointChange = Guarded("tween OnWaypointChange", std::move(fn));
     return *this;
 }
 

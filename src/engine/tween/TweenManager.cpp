@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/GameCode.h"
 #include "engine/tween/SequenceNode.h"
 
 namespace engine {
@@ -94,7 +95,9 @@ void TweenManager::Update() {
         TweenNode* node = active_[i].get();
         if (node->killed || node->nested) continue;
         if (!node->CheckTarget()) continue;
-        node->Advance(node->unscaled ? unscaled : scaled);
+        // Callbacks are guarded one by one; this catches a throwing getter or setter, and the tween goes.
+        if (!Guard("tween step", nullptr, [&] { node->Advance(node->unscaled ? unscaled : scaled); }))
+            node->Kill();
     }
     inPass_ = false;
     auto gone = [](const std::shared_ptr<TweenNode>& t) { return t->killed || t->nested; };

@@ -4,12 +4,14 @@
 // Changes during a call: Invoke walks a snapshot taken when it starts. A listener added during the pass first
 // runs on the next Invoke; a listener removed during the pass (itself or one further on) does not run again,
 // and the one running stays alive until it returns. A listener added with an owner is skipped and dropped
-// once its owner has been destroyed.
+// once its owner has been destroyed. A listener that throws is logged (with its owner when that is a
+// component) and the others still run.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/GameCode.h"
 #include "engine/Handle.h"
 
 namespace engine {
@@ -75,7 +77,7 @@ class CallbackList {
                 dead = true;
                 continue;
             }
-            e->fn(args...);
+            Guard("listener", AsComponent(e->owner), [&] { e->fn(args...); });
         }
         if (dead) std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return e->removed; });
     }

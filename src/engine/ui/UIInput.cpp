@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/GameCode.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
@@ -17,8 +19,24 @@ namespace {
 
 constexpr double kMultiClickSeconds = 0.3;
 
+template <class I>
+constexpr const char* PhaseOf() {
+    if constexpr (std::is_same_v<I, IPointerEnterHandler>) return "OnPointerEnter";
+    if constexpr (std::is_same_v<I, IPointerExitHandler>) return "OnPointerExit";
+    if constexpr (std::is_same_v<I, IPointerDownHandler>) return "OnPointerDown";
+    if constexpr (std::is_same_v<I, IPointerUpHandler>) return "OnPointerUp";
+    if constexpr (std::is_same_v<I, IPointerClickHandler>) return "OnPointerClick";
+    if constexpr (std::is_same_v<I, IInitializePotentialDragHandler>) return "OnInitializePotentialDrag";
+    if constexpr (std::is_same_v<I, IBeginDragHandler>) return "OnBeginDrag";
+    if constexpr (std::is_same_v<I, IDragHandler>) return "OnDrag";
+    if constexpr (std::is_same_v<I, IEndDragHandler>) return "OnEndDrag";
+    if constexpr (std::is_same_v<I, IDropHandler>) return "OnDrop";
+    return "pointer event";
+}
+
 // Calls `call` on every active, enabled component of `go` that implements the slot's interface, over a
-// snapshot of the object's handlers (a handler may attach components). True when there was one.
+// snapshot of the object's handlers (a handler may attach components). True when there was one. A handler
+// that throws is logged; the others still get the event.
 template <class I, class F>
 bool Execute(GameObject* go, I* UIHandlerEntry::*slot, F&& call) {
     if (!go) return false;
@@ -31,7 +49,7 @@ bool Execute(GameObject* go, I* UIHandlerEntry::*slot, F&& call) {
         Component* c = e.component.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
         any = true;
-        call(*(e.*slot));
+        Guard(PhaseOf<I>(), c, [&] { call(*(e.*slot)); });
         if (!guard) break;
     }
     return any;

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
@@ -28,7 +29,7 @@ bool HasRow(const ArmsConfig& row) {
 }
 
 int Whole(float v) {
-    return int(std::trunc(v));
+    return engine::Mathf::TruncToInt(v);
 }
 
 void ShowTip(const std::string& text) {

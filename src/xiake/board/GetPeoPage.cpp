@@ -15,7 +15,7 @@
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
-#include "xiake/rewards/RedProgress.h"
+#include "xiake/rewards/RedItemData.h"
 
 namespace {
 using NumberText::General;
@@ -123,7 +123,7 @@ void GetPeoPage::OkClick() {
         if (Callback extra = std::exchange(page->ziDingYi, {})) extra();
         page->Pay();
         if (NewHBPage* popup = UIManager::GetBase<NewHBPage>()) {
-            const HbFillConfig row = RedProgress::GetNowProgressInfo();
+            const HbFillConfig row = RedItemData::GetNowProgressInfo();
             popup->InitPage(engine::Random::Range(row.min_a(), row.max_a()), 0, "", false, false, [] {}, {});
         }
     });

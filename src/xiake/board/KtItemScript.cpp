@@ -11,7 +11,7 @@
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
-#include "xiake/rewards/RedProgress.h"
+#include "xiake/rewards/RedItemData.h"
 
 void KtItemScript::Awake() {
     engine::Handle<KtItemScript> self(this);
@@ -34,7 +34,7 @@ void KtItemScript::KtBtOnClick() {
     AdControl& ads = AdControl::Instance();
     const std::string level = std::to_string(PlayUtil::Instance().play.FightLevel);
     const std::string ages = std::to_string(data.showLevel) + "_" + level;
-    const HbFillConfig row = RedProgress::GetNowProgressInfo();
+    const HbFillConfig row = RedItemData::GetNowProgressInfo();
     const int64_t age = OneRoleData::TicksOf(GameClock::GetGameTime()) - data.backTime;
     engine::Handle<KtItemScript> self(this);
     auto claim = [self] {

@@ -10,7 +10,7 @@
 #include "xiake/framework/data/RoleType.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
-#include "xiake/rewards/RedProgress.h"
+#include "xiake/rewards/RedItemData.h"
 
 void UpPage::Awake() {
     engine::Handle<UpPage> self(this);
@@ -55,7 +55,7 @@ void UpPage::OkClick() {
         page->Pay(page->newArms);
         AdControl::Instance().UMStatistics("free_upgrade_suc", param);
         if (NewHBPage* popup = UIManager::GetBase<NewHBPage>()) {
-            const HbFillConfig row = RedProgress::GetNowProgressInfo();
+            const HbFillConfig row = RedItemData::GetNowProgressInfo();
             popup->InitPage(engine::Random::Range(row.min_a(), row.max_a()), 0, "", false, false, [] {}, {});
         }
         // The popup is open by now: the merge lock counts it, so this hide does not let the board merge.

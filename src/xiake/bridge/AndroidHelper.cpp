@@ -47,7 +47,7 @@ AndroidHelper::AndroidHelper() {
         if (MyMainPage* page = GameManager::Instance().mainPage.Get())
             page->ShowTip(text);
         else
-            engine::Log::Warning("没有主界面显示提示: " + text);
+            engine::Log::Warning("没有主界面显示提示: " + engine::Log::Clip(text));
     });
     struct Pair {
         const char* method;
@@ -89,7 +89,7 @@ void AndroidHelper::SetPacing(const std::string& text, int& start, int& interval
     }
     const size_t hash = text.find('#');
     if (hash == std::string::npos) {
-        engine::Log::Error("pacing text without '#': " + text);
+        engine::Log::Error("pacing text without '#': " + engine::Log::Clip(text));
         return;
     }
     const size_t next = text.find('#', hash + 1);
@@ -97,7 +97,7 @@ void AndroidHelper::SetPacing(const std::string& text, int& start, int& interval
     if (!ParseWhole(text.substr(0, hash), s) ||
         !ParseWhole(text.substr(hash + 1, next == std::string::npos ? std::string::npos : next - hash - 1),
                     i)) {
-        engine::Log::Error("pacing text unreadable: " + text);
+        engine::Log::Error("pacing text unreadable: " + engine::Log::Clip(text));
         return;
     }
     start = s;

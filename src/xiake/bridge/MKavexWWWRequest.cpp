@@ -42,11 +42,13 @@ engine::Routine MKavexWWWRequest::IE_GetWWW(std::string url, Callback callback) 
     // Named, not a temporary in the co_await: GCC 12 destroys such a temporary's captures twice.
     engine::WaitUntil finished{[reply] { return reply->done; }};
     co_await finished;
+    // Outside text: only a bounded prefix goes to the log.
     if (!reply->ok) {
-        engine::Log::Error(reply->text);
-        if (callback) callback(reply->text, false);
+        engine::Log::Error(engine::Log::Clip(reply->text));
     } else {
-        engine::Log::Info(reply->text);
-        if (callback) callback(reply->text, true);
+        engine::Log::Info(engine::Log::Clip(reply->text));
     }
+    // The object goes once its request is answered: a retry every second must not leave one behind each time.
+    engine::Destroy(gameObject());
+    if (callback) callback(reply->text, reply->ok);
 }

@@ -11,6 +11,8 @@
 #include "xiake/bridge/AdControl.h"
 #include "xiake/bridge/Wechat.h"
 #include "xiake/features/BonusItemData.h"
+#include "xiake/framework/core/Const.h"
+#include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/core/TryParseExtension.h"
@@ -310,8 +312,13 @@ void WeChatContral::Restore(const std::string& text) {
         const std::string gameData = TextOf(nc->value("gameData", engine::Json()));
         if (!gameData.empty()) changed = ApplyGameData(gameData) || changed;
     }
-    // Only a restore that changed a tier is written; the quotas save themselves.
-    if (changed) PlayUtil::SavePlayData();
+    // Only a restore that changed a tier is written (the quotas save themselves); the screens showing
+    // progress and red dots must see it now, not at their next refresh.
+    if (changed) {
+        PlayUtil::SavePlayData();
+        EventSystem::Broadcast(Const::TOMoneyEvent);
+        EventSystem::Broadcast(Const::MainEvent);
+    }
     engine::Log::Info("微信  获取信息成功");
 }
 

@@ -72,7 +72,7 @@ void WeChat_AndroidHelps::Clear() {
 }
 
 void WeChat_AndroidHelps::Answer(const char* logTag, Pair pair, bool complete, const std::string& text) {
-    engine::Log::Info(std::string(logTag) + text);
+    engine::Log::Info(std::string(logTag) + engine::Log::Clip(text));
     std::deque<Waiting>& q = Q(pair);
     if (q.empty()) {
         engine::Log::Warning("账号回调没有等待中的请求");

@@ -12,7 +12,7 @@
 #include "xiake/framework/data/RecordJson.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
-#include "xiake/rewards/RedProgress.h"
+#include "xiake/rewards/RedItemData.h"
 
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
@@ -89,7 +89,7 @@ void TaskItemData::SaveData(const TaskItemData& data) {
 }
 
 float TaskItemData::GetProgress() {
-    const HbFillConfig row = RedProgress::GetNowProgressInfo();
+    const HbFillConfig row = RedItemData::GetNowProgressInfo();
     return engine::Random::Range(row.min_a(), row.max_a());
 }
 
@@ -139,6 +139,10 @@ void TaskItemData::GetWins() {
     UITaskPanel::nowGetTaskID = taskID;
     NewHBPage* popup = UIManager::GetBase<NewHBPage>();
     if (!popup) return;
+    // The popup asks which task it pays for when it is opened (its videos and analytics differ).
+    popup->renTask = [] {
+        return NewHBPage::RenTask{UITaskPanel::nowGetTaskID, UITaskPanel::nowGetTaskItem.GetAimText()};
+    };
     const int id = taskID;
     popup->InitPage(
         reward, 0, "ren", true, false, {}, [id] { ClaimOpened(id); }, 0);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "xiake/bridge/WeChatContral.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/core/TryParseExtension.h"
@@ -40,10 +41,8 @@ RedItemData* CurrentTier() {
     return nullptr;
 }
 
-// The progress report to the reward server (WeChatContral::PushHbSpeed without callbacks) comes with the
-// account bridge; until then a report is only logged.
 void ReportProgress() {
-    engine::Log::Info("提交红包进度 (账号桥尚未接入)");
+    WeChatContral::Instance().PushHbSpeed();
 }
 
 // General number form, at most 7 significant digits (0.3, 20, 66.66).

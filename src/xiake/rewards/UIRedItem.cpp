@@ -105,6 +105,7 @@ void UIRedItem::Get() {
     AudioManager::Instance().Play(Const::Sound_click);
     // One withdrawal at a time: a second press before the answer would ask the server to pay the tier again.
     if (pending || !data()) return;
+    if (UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>()) guide->CloseOnlyGuideView();
     GameData& gd = GameData::Instance();
     auto& flags = gd.playerInfo.guiBList;
     if (flags.size() > 2 && !flags[2]) {

@@ -154,6 +154,7 @@ void UIRedPanel::RebuildLayout() {
 
 void UIRedPanel::GuideStep() {
     UIGuidePanel* guide = Guide();
+    if (guide) guide->CloseOnlyGuideView();
     GameData& gd = GameData::Instance();
     if (!Flag(1)) {
         RebuildLayout();
@@ -189,6 +190,7 @@ void UIRedPanel::GuideStep() {
 void UIRedPanel::Hide() {
     AudioManager::Instance().Play(Const::Sound_click);
     isClick = false;
+    if (UIGuidePanel* guide = Guide()) guide->CloseOnlyGuideView();
     if (isGui) {
         if (UIGuidePanel* guide = Guide()) guide->ToNextGuide();
         GameManager::Instance().isGui = false;

@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
@@ -63,6 +64,9 @@
 namespace {
 constexpr int64_t kDayMillis = 24LL * 60 * 60 * 1000;
 
+constexpr size_t kMaxToasts = 1000;  // kept for the dump; older ones are counted as dropped
+size_t g_toastsDropped = 0;
+
 std::vector<std::string>& ToastList() {
     static std::vector<std::string> list;
     static bool registered = false;
@@ -71,6 +75,7 @@ std::vector<std::string>& ToastList() {
         registered = true;
         SingletonRegistry::Add([] {
             ToastList().clear();
+            g_toastsDropped = 0;
             registered = false;
         });
     }
@@ -246,7 +251,7 @@ void MyMainPage::Show() {
 
 void MyMainPage::ShowTip(const std::string& text) {
     if (isShow) return;  // one toast at a time: this text is lost
-    ToastList().push_back(text);
+    engine::PushBounded(ToastList(), text, kMaxToasts, g_toastsDropped);
     engine::Log::Info("toast: " + text);
     engine::Image* box = tiBox.Get();
     if (!box) return;
@@ -286,6 +291,10 @@ void MyMainPage::ToastFaded() {
 
 const std::vector<std::string>& MyMainPage::Toasts() {
     return ToastList();
+}
+
+size_t MyMainPage::ToastsDropped() {
+    return g_toastsDropped;
 }
 
 void MyMainPage::InitRed(const std::any&) {
@@ -866,7 +875,7 @@ void MyMainPage::HideDiPart() {
 void MyMainPage::AutoHeBtOnClick() {
     PlayClick();
     Play& play = PlayUtil::Instance().play;
-    const int seconds = int(std::trunc(StaticData::Instance().GlobalValue(Const::Global_AutoTime)));
+    const int seconds = engine::Mathf::TruncToInt(StaticData::Instance().GlobalValue(Const::Global_AutoTime));
     engine::Handle<MyMainPage> self(this);
     if (play.isFirstAuto) {
         AdControl::Instance().ShowRwAd("zdhc_video", [self, seconds] {

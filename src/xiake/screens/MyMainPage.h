@@ -111,6 +111,8 @@ class MyMainPage : public UIBase {
     void ShowTip(const std::string& text);
     // Every toast text shown in this run, in order.
     static const std::vector<std::string>& Toasts();
+    // Older toast texts dropped from that list (it keeps the last thousand).
+    static size_t ToastsDropped();
 
     void InitRed(const std::any& ignored = {});
     void ChangeHongBao(const std::any& ignored = {});

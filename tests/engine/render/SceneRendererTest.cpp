@@ -14,6 +14,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -444,4 +445,21 @@ TEST(SceneRendererFont, MissingFontIsReportedOnceAndTextsAreSkipped) {
     out.Render(engine);
     EXPECT_EQ(Log::Count("cannot open the font /nonexistent/font.ttf (setting render.font)"), 1u);
     EXPECT_EQ(out.scene().textCache().renderedCount(), 0u);
+}
+
+TEST_F(SceneRendererTest, ImmediateLabelsAreDrawnLastAtTheirScreenPixels) {
+    Sprite("cover", white, {-260, 600}, {200, 80});  // under the label: the label must win
+    GUI::Clear();
+    GUI::Label({"FPS:60.00", {0, 0}, 40, {1, 0, 0, 1}});
+    out.Render(engine);
+    int red = 0, elsewhere = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 720; ++x) {
+            const Rgba p = out.Pixel(x, y);
+            if (p.r < 200 || p.g > 80 || p.b > 80) continue;
+            (x < 260 && y < 60 ? red : elsewhere) += 1;
+        }
+    EXPECT_GT(red, 100) << "the label's glyphs in red at the top left";
+    EXPECT_EQ(elsewhere, 0);
+    GUI::Clear();
 }

@@ -1,6 +1,7 @@
 // The tween handle: timing, delays, loops, callbacks and controls.
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "TweenFixture.h"
 #include "engine/Time.h"
@@ -323,4 +324,22 @@ TEST(TweenHandle, WithoutAnEngineFactoriesGiveADeadHandleAndSayWhy) {
     Tween t = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 1);
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "no engine"));
+}
+
+TEST_F(TweenTest, AThrowingCallbackOrSetterIsLoggedAndOnlyThatTweenIsAffected) {
+    float a = 0, b = 0, c = 0;
+    bool killed = false;
+    FloatTo(a, 1, 0.5f).OnComplete([] { throw std::runtime_error("bad complete"); }).OnKill([&] {
+        killed = true;
+    });
+    Tweens::To([&] { return b; }, [](float) { throw std::runtime_error("bad setter"); }, 1.f, 0.5f);
+    FloatTo(c, 1, 1);
+    Frame(61);
+    EXPECT_EQ(a, 1.f);
+    EXPECT_TRUE(killed) << "the tween whose OnComplete threw still ends as usual";
+    EXPECT_EQ(c, 1.f) << "the other tweens go on";
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "tween OnComplete threw: bad complete"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "tween step threw: bad setter"));
+    EXPECT_EQ(Log::Count("bad setter"), 1u) << "a tween whose step throws is killed";
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIDrawList.h"
@@ -155,4 +157,17 @@ TEST_F(ControlsTest, NonInteractableToggleIgnoresTaps) {
     t->SetInteractable(true);
     TapNow(t->gameObject());
     EXPECT_TRUE(t->isOn());
+}
+
+TEST_F(ControlsTest, AListenerThatThrowsIsLoggedAndTheOthersStillRun) {
+    Button* b = MakeButton("b", canvas);
+    int after = 0;
+    b->onClick.AddListener(b, [] { throw std::runtime_error("bad click"); });
+    b->onClick.AddListener([&] { ++after; });
+    TapNow(b->gameObject());
+    TapNow(b->gameObject());
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(Log::Count("bad click"), 2u);
+    EXPECT_TRUE(Log::Contains(
+        LogLevel::Error, "listener of engine::Button on " + b->gameObject()->Path() + " threw: bad click"));
 }

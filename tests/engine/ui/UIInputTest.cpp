@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/Application.h"
 #include "engine/ui/CanvasGroup.h"
@@ -321,7 +322,8 @@ TEST_F(UIInputTest, TouchAndMouseStateFollowTheFrame) {
     EXPECT_FALSE(input().GetMouseButton(0));
     Frame();
     EXPECT_EQ(input().touchCount(), 0);
-    EXPECT_EQ(input().GetTouch(1).phase, TouchPhase::Canceled) << "a touch that is not there reads as cancelled";
+    EXPECT_EQ(input().GetTouch(1).phase, TouchPhase::Canceled)
+        << "a touch that is not there reads as cancelled";
 }
 
 TEST_F(UIInputTest, ScriptedPressesCheckTheTargetAndQueueEvents) {
@@ -389,4 +391,21 @@ TEST(UIInputEngines, EachEngineGetsItsOwnDispatcher) {
         EXPECT_EQ(clicks, 1) << "round " << round;
         EXPECT_EQ(&UIInput::Get(), &UIInput::Get(*engine));
     }
+}
+
+namespace {
+class ThrowingDown : public Component, public IPointerDownHandler {
+  public:
+    void OnPointerDown(PointerEventData&) override { throw std::runtime_error("bad down"); }
+};
+}  // namespace
+
+TEST_F(UIInputTest, AHandlerThatThrowsIsLoggedAndTheEventGoesOn) {
+    GameObject* target = MakeImage("target", canvas, {0, 0}, {100, 100})->gameObject();
+    target->AddComponent<ThrowingDown>();
+    Logged(target);
+    Tap(ScreenAt({0, 0}));
+    EXPECT_EQ(events, (Events{"target.down", "target.up", "target.click"}));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "OnPointerDown of (anonymous namespace)::ThrowingDown on " +
+                                                   target->Path() + " threw: bad down"));
 }

@@ -104,6 +104,30 @@ TEST_F(MKavexWWWRequestTest, TwoRequestsRunOnTwoObjectsAndCallBackIndependently)
     EXPECT_EQ(b.calls, 1);
     EXPECT_TRUE(a.ok);
     EXPECT_FALSE(b.ok);
+    EXPECT_EQ(CountObjects("KavixWWW"), 0u) << "each object goes once its callback has run";
+}
+
+// Offline, the start page asks again every second: no request may leave its object behind.
+TEST_F(MKavexWWWRequestTest, RetriesOfflineLeaveNoObjectsBehindAndLogOnlyAPrefixOfTheAnswer) {
+    engine::Http::SetOffline(true);
+    int answered = 0;
+    for (int i = 0; i < 50; ++i) {
+        MKavexWWWRequest::AutoInit()->GetWWW("http://127.0.0.1:1/t",
+                                             [&](const std::string&, bool) { ++answered; });
+        engine_->RunFrames(2);
+    }
+    engine::Http::SetOffline(false);
+    EXPECT_EQ(answered, 50);
+    EXPECT_EQ(CountObjects("KavixWWW"), 0u);
+
+    server_.SetTimeReply(host::GameServer::TimeReply::Huge);
+    engine::Settings::SetRoot({{"http", {{"maxBodyBytes", 20 << 20}}}});
+    Reply r;
+    MKavexWWWRequest::AutoInit()->GetWWW(server_.url() + host::GameServer::kTimePath, Record(r));
+    ASSERT_TRUE(StepUntil([&] { return r.calls > 0; }));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.text.size(), size_t(10) << 20) << "the caller gets the whole body";
+    for (const auto& line : engine::Log::Lines()) EXPECT_LT(line.text.size(), 300u);
 }
 
 }  // namespace

@@ -18,13 +18,14 @@
 
 namespace {
 
-// A 1x1 PNG (its header is what the picture reader checks). Its length is the literal's, NULs included.
-constexpr char kPngBytes[] =
-    "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89\0\0\0\rIDATx\xda"
-    "c\xf8"
-    "\x0f"
-    "\0\x01\x01\x01\0\x18\xdd\x8d\xb0\0\0\0\0IEND\xae\x42\x60\x82";
-const std::string kPng(kPngBytes, sizeof kPngBytes - 1);
+// The start of a 1x1 PNG: as much as the game reads to know a picture.
+std::string Png() {
+    const unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0,   0,   13,  'I', 'H',
+                                   'D',  'R', 0,   0,   0,    1,    0,    0,    0, 1,   8,   6,   0,   0,
+                                   0,    0,   0,   0,   0,    0,    0,    0,    0, 'I', 'E', 'N', 'D'};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+const std::string kPng = Png();
 
 class WeChatContralTest : public data_test::DataFixture {
   protected:
@@ -298,7 +299,7 @@ TEST_F(WeChatContralTest, AnAvatarArrivesOnlyWhenItIsAPictureOfTheCurrentAddress
     } refused[] = {
         {"http://a/1.png", "Cannot connect to destination host", false, "加载头像失败: Cannot connect"},
         {"http://a/1.png", "<html>nope</html>", true, "加载头像失败: not a PNG or JPEG picture"},
-        {"http://a/1.png", "body larger than 2097152 bytes", false, "加载头像失败: body larger"},
+        {"http://a/1.png", "Reply body larger than 2097152 bytes", false, "加载头像失败: Reply body larger"},
         {"http://a/old.png", kPng, true, "头像地址已变, 丢弃旧头像"},
     };
     for (const Case& c : refused) {

@@ -38,6 +38,10 @@ class UITaskPanelTest : public main_test::MainScreenFixture {
         UIManager::Show<UITaskPanel>();
         Step();
     }
+    // A player past the tutorial (its mask would hold every touch outside its spotlight).
+    void StartGame() {
+        MainScreenFixture::StartGame([] { GameData::Instance().playerInfo.guiBList = {true, true, true}; });
+    }
 };
 
 TEST_F(UITaskPanelTest, ClaimableRowsGoOnTopInReverseOrderClaimedOnesToTheBottomWithTheTabsDots) {
@@ -88,11 +92,15 @@ TEST_F(UITaskPanelTest, AClaimPaysThroughThePopupAndADailyTaskIsClaimedUntilTheD
     host_->ClearCalls();
     Tap(Row(1)->get->gameObject());
     EXPECT_EQ(UITaskPanel::nowGetTaskID, 1);
-    EXPECT_EQ(Task(1).state, State::AlreadyGet);
     EXPECT_TRUE(Sent("daily_task_click 通关3次"));
+    EXPECT_EQ(Envelope()->toSign, "ren");
+    EXPECT_TRUE(Envelope()->needOp);
+    EXPECT_EQ(Task(1).state, State::Get) << "paid when the envelope opens";
+    OpenAndCollectEnvelope();
+    EXPECT_EQ(TextArgs("showRwAd").back(), std::vector<std::string>{"rc_rw_video"});
+    EXPECT_TRUE(Sent("daily_task_open 通关3次"));
+    EXPECT_EQ(Task(1).state, State::AlreadyGet);
     EXPECT_TRUE(Sent("daily_task_get 通关3次"));
-    EXPECT_TRUE(engine::Log::Contains("sign=ren"));
-    EXPECT_TRUE(engine::Log::Contains("needOpenn=1"));
     EXPECT_TRUE(Shown(Row(1)->alreadyGet.Get()));
     EXPECT_EQ(Order(true).back(), 1);
     EXPECT_FALSE(Panel()->dRed->activeSelf());
@@ -109,10 +117,13 @@ TEST_F(UITaskPanelTest, AnAchievementClimbsItsLadderAndEndsClaimedOnItsLastRung)
     Open();
     Tap(Panel()->winBtn->gameObject());
     Tap(Row(8)->get->gameObject());
+    OpenAndCollectEnvelope();
+    EXPECT_EQ(TextArgs("showRwAd").back(), std::vector<std::string>{"cj_rw_video"});
     EXPECT_EQ(t.achievementLevel, 1);
     EXPECT_EQ(t.state, State::Get) << "4 covers the next aim, 3";
     EXPECT_TRUE(Sent("suc_task_get 侠客等级提升1次"));
     Tap(Row(8)->get->gameObject());
+    OpenAndCollectEnvelope();
     EXPECT_EQ(t.achievementLevel, 2);
     EXPECT_EQ(t.state, State::Unfinish);
     EXPECT_EQ(Row(8)->progressText->text, "4/5");
@@ -123,6 +134,7 @@ TEST_F(UITaskPanelTest, AnAchievementClimbsItsLadderAndEndsClaimedOnItsLastRung)
     t.nowNum = 1000;
     EventSystem::Broadcast(Const::TaskUpdateEvent);
     Tap(Row(8)->get->gameObject());
+    OpenAndCollectEnvelope();
     EXPECT_EQ(t.state, State::AlreadyGet);
     EXPECT_EQ(t.achievementLevel, rungs - 1);
     EXPECT_EQ(Row(8)->progressText->text, "1000/45");

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kReport = "提交红包进度";
-
 class RedItemDataTest : public data_test::DataFixture {
   protected:
     void SetUp() override {
@@ -41,7 +39,7 @@ TEST_F(RedItemDataTest, AFillGivesTheExcessAndTheBonusToTheNextTierUncappedAndRe
     EXPECT_EQ(Tier(1).nowProgerss, 100);
     EXPECT_FLOAT_EQ(Tier(2).nowProgerss, 4.5f);
     EXPECT_EQ(GameManager::Instance().rewBai, 0);
-    EXPECT_EQ(engine::Log::Count(kReport), 1u);
+    EXPECT_EQ(host_->CountCalls("hbCoin"), 1u);
     EXPECT_EQ(Events(), (std::vector<std::string>{"achieve_withdraw 1_0_0.3_1"}));
     Step();
     EXPECT_FLOAT_EQ(
@@ -89,17 +87,17 @@ TEST_F(RedItemDataTest, OrdinaryAddsKeepThreeDecimalsAndReportOnlyAfterACountedV
     Tier(1).nowProgerss = 2;
     RedItemData::AddProgress(0.1875f, false);
     EXPECT_EQ(Tier(1).nowProgerss, 2.188f);
-    EXPECT_EQ(engine::Log::Count(kReport), 0u);
+    EXPECT_EQ(host_->CountCalls("hbCoin"), 0u);
 
     GameManager& gm = GameManager::Instance();
     gm.isAd = true;
     RedItemData::AddProgress(1, false);
-    EXPECT_EQ(engine::Log::Count(kReport), 1u);
+    EXPECT_EQ(host_->CountCalls("hbCoin"), 1u);
     EXPECT_FALSE(gm.isAd);
     // A fill reports as such and leaves the flag alone.
     gm.isAd = true;
     RedItemData::AddProgress(99, false);
-    EXPECT_EQ(engine::Log::Count(kReport), 2u);
+    EXPECT_EQ(host_->CountCalls("hbCoin"), 2u);
     EXPECT_TRUE(gm.isAd);
 }
 

@@ -26,6 +26,7 @@
 #include "xiake/framework/data/SaveData.h"
 #include "xiake/framework/ui/DialogPage.h"
 #include "xiake/framework/ui/UIManager.h"
+#include "xiake/rewards/NewHBPage.h"
 #include "xiake/screens/MyMainPage.h"
 
 namespace main_test {
@@ -143,6 +144,20 @@ class MainScreenFixture : public data_test::DataFixture {
         Step(engine::UIInput::Get().framesToDrain());
     }
     void Confirm() { Tap(UIManager::GetBase<DialogPage>()->btn_OK->gameObject()); }
+    static NewHBPage* Envelope() { return UIManager::GetBase<NewHBPage>(); }
+    // Opens the red-envelope popup that is shown (through its video when it is shown closed), then collects
+    // it and lets it scale out.
+    void OpenAndCollectEnvelope() {
+        NewHBPage* hb = Envelope();
+        ASSERT_TRUE(hb->gameObject()->activeSelf()) << "no envelope shown";
+        StepSeconds(NewHBPage::kScaleTime + 0.05);  // popped in: its buttons take touches
+        if (hb->needOp) {
+            Tap(hb->kaiBt->gameObject());
+            CompleteVideo();
+        }
+        Tap(hb->zhiBt1->gameObject());
+        StepSeconds(NewHBPage::kScaleTime + 0.1);
+    }
     // Takes the free recruits of the open unlock (or turntable) offer.
     void ClaimOffer() { Tap(UIManager::GetBase<GetPeoPage>()->freeBt->gameObject()); }
     void Cancel() { Tap(UIManager::GetBase<DialogPage>()->btn_Cancel->gameObject()); }

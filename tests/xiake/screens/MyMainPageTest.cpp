@@ -158,6 +158,15 @@ TEST_F(MyMainPageTest, RedDotsFollowTheFeaturePagesAnswersOnEvent306) {
     EXPECT_FALSE(mainGame->FindChild("leftBox/taskBox/red")->activeSelf());
 }
 
+TEST_F(MyMainPageTest, TheToastListKeepsTheNewestTextsAndCountsTheDroppedOnes) {
+    StartGame();
+    page->tiBox = nullptr;  // no animation: every text is shown
+    for (int i = 0; i < 3000; ++i) page->ShowTip("tip " + std::to_string(i));
+    EXPECT_LE(MyMainPage::Toasts().size(), 1000u);
+    EXPECT_EQ(MyMainPage::Toasts().size() + MyMainPage::ToastsDropped(), 3000u);
+    EXPECT_EQ(MyMainPage::Toasts().back(), "tip 2999");
+}
+
 TEST_F(MyMainPageTest, AToastAskedForWhileOneRunsIsDroppedAndTheNextAfterItsEndShows) {
     StartGame();
     page->ShowTip("first");

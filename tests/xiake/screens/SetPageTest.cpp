@@ -6,12 +6,14 @@
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/NumberText.h"
+#include "xiake/framework/startup/GameCtrl.h"
 #include "xiake/rewards/UIRedItem.h"
 #include "xiake/screens/MainScreenFixture.h"
 #include "xiake/screens/MySetScript.h"
@@ -170,7 +172,9 @@ TEST_F(SetPageTest, TurningMusicOffWithTheSwitchMutesTheScenesMusicSource) {
     SetPage* set = Open();
     auto* sw = Row(set, "bgRow")->FindChild("switch")->GetComponent<SetScript>();
     sw->RunCall();
-    EXPECT_TRUE(SoundManager::Instance()->bgmMuted());
+    engine::AudioSource* music = GameCtrl::Instance().audioSource_BGM.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->mute());
     EXPECT_FALSE(info().openBg);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "xiake/framework/core/GameClock.h"
+#include "xiake/rewards/UIRedPanel.h"
 #include "xiake/screens/MainScreenFixture.h"
 #include "xiake/screens/StartPage.h"
 
@@ -106,6 +107,57 @@ TEST_F(StartPageTest, ATimeThatArrivesAfterFailuresOpensTheMainScreenOnceForALog
     EXPECT_FALSE(Start()->IsInvoking("CheTime"));
     EXPECT_FALSE(Start()->IsInvoking("InitWX"));
     EXPECT_EQ(engine::Log::Count("666 "), 1u);
+}
+
+// The login button: a login, then the main screen 1 s after the tap, once; the account shows where the
+// screens show it.
+TEST_F(StartPageTest, TheLoginButtonLogsInAndOpensTheMainScreenOnceASecondAfterTheTap) {
+    NoServerTime();
+    GameClock::ServerTimeFaild = false;
+    Build();
+    GameClock::ServerTimeSuccess = true;  // the time is known, the login wait has not seen it yet
+    host_->ClearCalls();
+    engine::UIInput::Get().Tap(Start()->wxBt->gameObject());
+    Step();
+    EXPECT_EQ(host_->CountCalls("wxLogin"), 1u);
+    EXPECT_TRUE(Start()->tipTF->gameObject()->activeSelf());
+    EXPECT_EQ(Start()->tipTF->text, "进入游戏中...");
+    EXPECT_EQ(TextArgs("umengOnEvent")[0], std::vector<std::string>{"FirstEnterWechat"});
+    host_->Answer("WeChat_AndroidHelps", "OnLoginCompleteCallback", "少侠#u#42");
+    Step();
+    EXPECT_TRUE(Start()->isRun);
+    EXPECT_TRUE(info().isLogin);
+    EXPECT_TRUE(SavedInfo().isLogin);
+    EXPECT_TRUE(info().isGetFuWu);
+    EXPECT_EQ(host_->CountCalls("wxTixianHistory"), 1u);
+    EXPECT_EQ(host_->CountCalls("startAwake"), 1u);
+    EXPECT_TRUE(engine::Log::Contains("微信登录成功  开始执行回调代码"));
+    EXPECT_EQ(UIManager::GetBase<UIRedPanel>()->idTF->text, "id:42");
+    StepSeconds(1.5);
+    EXPECT_TRUE(MainShown());
+    EXPECT_EQ(MainShowings(), 1u);
+    EXPECT_EQ(host_->CountCalls("wxTixianHistory"), 1u) << "the restore is asked once per install";
+    // A second answer changes nothing.
+    host_->Answer("WeChat_AndroidHelps", "OnCompleteCallback", "1");
+    Step();
+    EXPECT_EQ(engine::Log::Count("开始执行回调代码"), 1u);
+}
+
+TEST_F(StartPageTest, TheLoginButtonWaitsForTheServerTimeAndAFailedLoginEntersAnonymously) {
+    NoServerTime();
+    Build();
+    engine::UIInput::Get().Tap(Start()->wxBt->gameObject());
+    Step();
+    host_->Answer("WeChat_AndroidHelps", "OnLoginFaildCallback", "-1");
+    Step();
+    EXPECT_EQ(host_->CountCalls("ToNiMingDeng"), 1u);
+    StepSeconds(2);
+    EXPECT_FALSE(MainShown()) << "no main screen without the time";
+    engine::Http::SetOffline(false);
+    GameClock::ServerTimeSuccess = true;
+    StepSeconds(2);
+    EXPECT_TRUE(MainShown());
+    EXPECT_EQ(MainShowings(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "xiake/framework/audio/AudioManager.h"
 
 #include "engine/Audio.h"
+#include "engine/Log.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/data/GameData.h"
 
@@ -10,8 +11,12 @@ const MusicInfo* FindRow(const std::string& name) {
 }
 }  // namespace
 
+void AudioManager::Remember(const std::string& name) {
+    engine::PushBounded(played_, name, kMaxPlayed, playedDropped_);
+}
+
 void AudioManager::Play(const std::string& name) {
-    played_.push_back(name);
+    Remember(name);
     if (const MusicInfo* row = FindRow(name)) {
         engine::Audio::PlaySound(row->Filename(), row->Volume());
     } else {
@@ -20,7 +25,7 @@ void AudioManager::Play(const std::string& name) {
 }
 
 void AudioManager::PlayMusic(const std::string& name) {
-    played_.push_back(name);
+    Remember(name);
     if (const MusicInfo* row = FindRow(name)) {
         engine::Audio::PlayMusic(row->Filename(), row->Volume());
     } else {

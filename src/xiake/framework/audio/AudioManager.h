@@ -25,9 +25,14 @@ class AudioManager : public CSingleton<AudioManager> {
     // Both categories to volume 0.
     void StopAllMusic();
 
-    // The names given to Play and PlayMusic, in order (the runner's dump).
+    // The names given to Play and PlayMusic, in order (the runner's dump): the last kMaxPlayed of them, the
+    // older ones counted in playedDropped().
     const std::vector<std::string>& played() const { return played_; }
+    size_t playedDropped() const { return playedDropped_; }
+    static constexpr size_t kMaxPlayed = 2000;
 
   private:
+    void Remember(const std::string& name);
     std::vector<std::string> played_;
+    size_t playedDropped_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "xiake/framework/audio/SoundManager.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Handle.h"
+#include "xiake/framework/startup/GameCtrl.h"
 
 namespace {
 engine::Handle<SoundManager>& Slot() {
@@ -24,9 +26,7 @@ void SoundManager::OnDestroy() {
 void SoundManager::PlaySound(const std::string&) {}
 
 void SoundManager::StopAll() {
-    // The scene's music source plays nothing of its own (the music comes through AudioManager), so muting it
-    // is only its state.
-    bgmMuted_ = true;
+    if (engine::AudioSource* source = GameCtrl::Instance().audioSource_BGM.Get()) source->SetMute(true);
     bgmSoundChannel.clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The older sound component of the scene (the scene holds one). Its clips are set in the scene and nothing
 // plays them: PlaySound and the music operations are silent on purpose, the game's audio goes through
-// AudioManager. Only StopAll has an effect. Clips are audio item names.
+// AudioManager. Only StopAll has an effect: it mutes GameCtrl's music source. Clips are audio item names.
 #include <functional>
 #include <string>
 
@@ -29,7 +29,7 @@ class SoundManager : public engine::Component {
 
     // Does nothing (many buttons call it with clip_Sound_Click).
     void PlaySound(const std::string& clip);
-    // Mutes the scene's background-music source and clears bgmSoundChannel.
+    // Mutes the scene's background-music source (GameCtrl::audioSource_BGM) and clears bgmSoundChannel.
     void StopAll();
     void PlayBGM(const std::string& clip);
     void PlayBGM(bool on);
@@ -37,10 +37,4 @@ class SoundManager : public engine::Component {
     void PlayLianjiSound(const std::string& clip);
     void vibrateLong(std::function<void()> success = {}, std::function<void()> fail = {},
                      std::function<void()> complete = {});
-
-    // Set by StopAll: the background-music source of GameCtrl is muted.
-    bool bgmMuted() const { return bgmMuted_; }
-
-  private:
-    bool bgmMuted_ = false;
 };

@@ -30,7 +30,7 @@ class ConfigSheet {
     }
 
     // Reads Resources/<sheet class name>.csv (the override folder first). Throws ConfigError when the file is
-    // absent or a cell is bad; the sheet is then empty.
+    // absent, a column of the row type is missing or unknown, or a cell is bad; the sheet is then empty.
     void Load() {
         Clear();
         const std::string sheet(Row::SheetName);
@@ -38,7 +38,7 @@ class ConfigSheet {
         if (!text) throw ConfigError(sheet, "找不到配置表文件 " + sheet + ".csv");
         std::vector<Row> rows;
         try {
-            rows = engine::LoadCsv<Row>(*text, sheet);
+            rows = engine::LoadCsv<Row>(*text, sheet, engine::CsvColumns::AllRequired);
         } catch (const engine::CsvError& e) {
             throw ConfigError::FromCsv(e);
         }

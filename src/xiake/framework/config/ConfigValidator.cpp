@@ -7,6 +7,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "xiake/framework/config/ConfigError.h"
 #include "xiake/framework/config/LevelData.h"
 #include "xiake/framework/config/StaticData.h"
@@ -18,6 +19,11 @@ template <class Row>
 [[noreturn]] void Fail(const std::string& problem) {
     throw ConfigError(std::string(Row::SheetName), problem);
 }
+
+// Bounds of sheet numbers that the rules convert to whole numbers.
+constexpr float kMaxUpLevel = 100;        // levels a recruit may be raised by
+constexpr float kMaxAutoSeconds = 86400;  // auto-merge time bought at once
+constexpr float kMaxCount = 1000000;      // stock counts and draw ranges
 
 std::string Str(int v) {
     return std::to_string(v);
@@ -60,7 +66,7 @@ void CheckArms(const StaticData& d) {
         }
     }
 
-    const int upMax = static_cast<int>(d.GlobalValue(Const::Global_UpLevel, 1));
+    const int upMax = engine::Mathf::TruncToInt(d.GlobalValue(Const::Global_UpLevel, 1));
     const float beginLevel = d.GlobalValue(Const::Global_BeginLevel, 0);
     const RedConfig* gift = d.GetInfo<RedConfig>(5);
     const int dropMin = gift->LevelDif()[0];
@@ -71,6 +77,7 @@ void CheckArms(const StaticData& d) {
         const int n = LevelCount(d, kind);
         const std::string where = "(Type, Level) = " + Pair(kind, r.Level());
         if (r.SummonLevel().empty()) Fail<ArmsConfig>(where + ": SummonLevel 为空");
+        if (r.MaxNum() < 0) Fail<ArmsConfig>(where + ": MaxNum 不能为负");
         if (!(r.RestoreTime() > 0)) Fail<ArmsConfig>(where + ": RestoreTime 须大于 0");
         const bool canUpgrade = beginLevel < static_cast<float>(r.Level());
         for (int s : r.SummonLevel()) {
@@ -115,8 +122,18 @@ void CheckGlobals(const StaticData& d) {
                                " 个数值");
         }
     }
+    // Values the rules turn into whole numbers must fit what those numbers count.
     const float lo = d.GlobalValue(Const::Global_UpLevel, 0), hi = d.GlobalValue(Const::Global_UpLevel, 1);
-    if (lo < 0 || lo > hi) Fail<GlobalConfig>("UpLevel 须满足 0 <= 第一个值 <= 第二个值");
+    if (lo < 0 || lo > hi || hi > kMaxUpLevel)
+        Fail<GlobalConfig>("UpLevel 须满足 0 <= 第一个值 <= 第二个值 <= " + Str(int(kMaxUpLevel)));
+    const float autoTime = d.GlobalValue(Const::Global_AutoTime, 0);
+    if (autoTime < 1 || autoTime > kMaxAutoSeconds)
+        Fail<GlobalConfig>("AutoTime 须在 1 到 " + Str(int(kMaxAutoSeconds)) + " 秒之间");
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        const float stock = d.GlobalValue(Const::Global_InitialQuantity, kind);
+        if (stock < 0 || stock > kMaxCount)
+            Fail<GlobalConfig>("InitialQuantity 的数值须在 0 到 " + Str(int(kMaxCount)) + " 之间");
+    }
 }
 
 void CheckRed(const StaticData& d) {
@@ -127,6 +144,8 @@ void CheckRed(const StaticData& d) {
     if (box.Coefficient().empty() || box.RedUp().size() < 2 || box.RedAd().size() < 2) {
         Fail<RedConfig>("Type 2 需要 Coefficient、RedUp 和 RedAd (各两个数值)");
     }
+    for (float v : box.RedAd())
+        if (v < 0 || v > kMaxCount) Fail<RedConfig>("Type 2 的 RedAd 须在 0 到 " + Str(int(kMaxCount)) + " 之间");
     for (int type : {3, 4}) {
         if (d.GetInfo<RedConfig>(type)->Coefficient().empty())
             Fail<RedConfig>("Type " + Str(type) + " 缺少 Coefficient");

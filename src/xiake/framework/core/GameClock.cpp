@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Time.h"
 #include "host/GameServer.h"
 #include "xiake/framework/core/StringExtension.h"
@@ -49,7 +50,7 @@ void GameClock::OnServerTimeBack(const std::string& text, bool success) {
         mServerTime = TimeExtension::LocalNow();
         return;
     }
-    engine::Log::Info("当前时间戳: " + text);
+    engine::Log::Info("当前时间戳: " + engine::Log::Clip(text));
     if (StringExtension::IsNullOrEmpty(text)) {
         ServerTimeFaild = true;
         return;
@@ -58,7 +59,7 @@ void GameClock::OnServerTimeBack(const std::string& text, bool success) {
     const double millis = TryParseExtension::TryParseDouble(cleaned);
     // A body that is not a timestamp must not set the clock to 1970: it is a failed request.
     if (!(millis > 0) || millis != std::floor(millis) || millis > kLastMillis) {
-        engine::Log::Error("服务器时间无法识别: " + cleaned);
+        engine::Log::Error("服务器时间无法识别: " + engine::Log::Clip(cleaned));
         ServerTimeFaild = true;
         mServerTime = TimeExtension::LocalNow();
         return;
@@ -121,7 +122,7 @@ void GameClock::Carry() {
 
 void GameClock::Advance(float timeScale) {
     int step = 0;
-    const int whole = int(timeScale);
+    const int whole = engine::Mathf::TruncToInt(timeScale);
     if (whole >= 1) {
         step = 20 / whole;
     } else if (timeScale > 0) {

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Prefs.h"
 #include "xiake/framework/core/GameClock.h"
 
@@ -117,7 +118,7 @@ bool TimeExtension::IsSameDay(DateTime a, DateTime b) {
 
 DateTime TimeExtension::ConvertIntDateTime_millisecond(double millis) {
     engine::Log::Info(DateTimeToString(dtStart()));
-    return FromUnixMillis(int64_t(std::floor(millis)));
+    return FromUnixMillis(engine::Mathf::TruncToInt<int64_t>(std::floor(millis)));
 }
 
 int TimeExtension::GetCountSeconds(TimeSpan span) {

@@ -1,8 +1,10 @@
 #include "xiake/framework/data/OneRoleData.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "xiake/bridge/AdControl.h"
 #include "xiake/framework/config/StaticData.h"
@@ -33,8 +35,10 @@ OneRoleData::OneRoleData(BoxState s, const ArmsConfig& a) : state(s) {
             // The box needs a video when RedAd[0] >= a whole draw from 0 to RedAd[1], both ends included.
             const RedConfig* row = StaticData::Instance().GetInfo<RedConfig>(2);
             if (row && row->RedAd().size() >= 2) {
-                const int draw = engine::Random::Range(0, int(row->RedAd()[1]) + 1);
-                isAd = int(row->RedAd()[0]) >= draw;
+                // Sheet numbers: the validator bounds them, the conversion never overflows either way.
+                const int hi = engine::Mathf::TruncToInt(row->RedAd()[1]);
+                const int draw = engine::Random::Range(0, hi < INT_MAX ? hi + 1 : hi);
+                isAd = engine::Mathf::TruncToInt(row->RedAd()[0]) >= draw;
             } else {
                 engine::Log::Error("RedConfig 2 缺少 RedAd");
             }

@@ -1,16 +1,24 @@
 #include "xiake/framework/data/SaveData.h"
 
 #include <cstdio>
-#include <optional>
 
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
 #include "xiake/bridge/AdControl.h"
 #include "xiake/bridge/UmengUtill.h"
+#include "xiake/features/LimitCtro.h"
+#include "xiake/features/TurnUtil.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
 
 void SaveData::InitInfo() {
+    // Records saved in one frame are written one after another, so a kill between two writes leaves the
+    // first new and the rest old. The records that note what was already given, sent or used (player record,
+    // turntable, limited event, account) go first and the play record, which holds what was credited (cash,
+    // progress, fighters), after them: such a kill can lose a credit but never pay one twice. The analytics
+    // tally only counts events the host has already had, so it goes last.
+    engine::SaveStore::SetWriteOrder({kRecordId, TurnUtil::kRecordId, LimitCtro::kRecordId, "GAME_WEIXINDATA",
+                                      PlayUtil::kRecordId, UmengUtill::kSaveId});
     InitArchive();
 }
 
@@ -41,13 +49,12 @@ void SaveData::InitArchive() {
 
 void SaveData::KeepOldVersion() {
     // The new record starts from scratch; the old one is kept beside it instead of being overwritten, so a
-    // player's balances are not destroyed beyond recovery by an update.
-    const std::optional<engine::Json> old = engine::SaveStore::Peek(kRecordId);
-    if (!old) return;
+    // player's balances are not destroyed beyond recovery by an update. Copies are numbered: a later launch
+    // that meets the same version again never overwrites an earlier copy.
     char version[32];
     std::snprintf(version, sizeof version, "%g", double(playerInfo.FileVersion));
-    const std::string keptId = std::string(kRecordId) + ".version-" + version;
-    if (engine::SaveStore::SaveJson(keptId, *old)) engine::Log::Warning("旧版本存档已另存为 " + keptId);
+    const std::string keptId = engine::SaveStore::KeepCopy(kRecordId, std::string("version-") + version);
+    if (!keptId.empty()) engine::Log::Warning("旧版本存档已另存为 " + keptId);
 }
 
 PlayerInfo* SaveData::GetPlayerInfo() {

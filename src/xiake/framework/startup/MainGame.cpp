@@ -1,9 +1,11 @@
 #include "xiake/framework/startup/MainGame.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/SaveStore.h"
 #include "xiake/bridge/AdControl.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/data/SaveData.h"
@@ -33,6 +35,13 @@ void MainGame::Awake() {
         // Running half-configured would only fail later and further from the cause.
         Fatal() = e.what();
         engine::Log::Error(std::string("start-up stopped: ") + e.what());
+        engine::Application::Quit();
+        return;
+    }
+    // Bad save settings would start a game in which every save fails: stop like a bad sheet.
+    if (std::string why; !engine::SaveStore::CheckSettings(why)) {
+        Fatal() = "存档设置错误: " + why;
+        engine::Log::Error("start-up stopped: " + Fatal());
         engine::Application::Quit();
         return;
     }

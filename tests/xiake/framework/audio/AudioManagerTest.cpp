@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/AudioSource.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/data/DataTestSupport.h"
 #include "xiake/framework/data/GameData.h"
+#include "xiake/framework/startup/GameCtrl.h"
 
 namespace {
 
@@ -40,6 +42,13 @@ TEST_F(AudioManagerTest, NamesGoThroughTheSoundSheetOrArePlayedAsThemselves) {
         EXPECT_EQ(Last(), c.played);
     }
     EXPECT_EQ(audio().played(), (std::vector<std::string>{"click", "nosuchrow", "homeBgm", "nosuchmusic"}));
+}
+
+TEST_F(AudioManagerTest, ThePlayedListKeepsTheNewestNamesAndCountsTheDroppedOnes) {
+    for (size_t i = 0; i < AudioManager::kMaxPlayed * 2; ++i) audio().Play(i % 2 ? "click" : "hecheng");
+    EXPECT_LE(audio().played().size(), AudioManager::kMaxPlayed);
+    EXPECT_EQ(audio().played().size() + audio().playedDropped(), AudioManager::kMaxPlayed * 2);
+    EXPECT_EQ(audio().played().back(), "click");
 }
 
 TEST_F(AudioManagerTest, StopSoundStopsTheItemOfExactlyThatName) {
@@ -84,19 +93,30 @@ TEST_F(AudioManagerTest, ChangeBGMStartsAMusicOnlyWhenItDiffers) {
     EXPECT_EQ(Audio::currentMusic(), "Audio/homeBgm");
 }
 
-TEST_F(AudioManagerTest, SoundManagerPlaysNothingAndStopAllClearsTheChannel) {
+TEST_F(AudioManagerTest, SoundManagerPlaysNothingAndStopAllMutesTheMusicSourceOfGameCtrl) {
     EXPECT_EQ(SoundManager::Instance(), nullptr);
+    auto* ctrl = Spawn<GameCtrl>("GameCtrl");
+    auto* bgm = ctrl->gameObject()->AddComponent<engine::AudioSource>();
+    bgm->music = true;
+    bgm->clip = "bgm";
+    ctrl->audioSource_BGM = bgm;
     auto* sm = Spawn<SoundManager>("SoundManager");
     Step();
     ASSERT_EQ(SoundManager::Instance(), sm);
+    Audio::Reset();  // GameCtrl's start played the home music through AudioManager
     sm->clip_Sound_Click = "click";
     sm->bgmSoundChannel = "bgm";
     sm->PlaySound(sm->clip_Sound_Click);
     sm->PlayBGM(true);
     EXPECT_TRUE(Audio::History().empty());
+    bgm->Play();
+    EXPECT_EQ(Audio::currentMusic(), "bgm");
     sm->StopAll();
-    EXPECT_TRUE(sm->bgmMuted());
+    EXPECT_TRUE(bgm->mute());
+    EXPECT_EQ(Audio::currentMusic(), "") << "the music it played stops";
     EXPECT_EQ(sm->bgmSoundChannel, "");
+    bgm->Play();
+    EXPECT_EQ(Audio::History().size(), 1u) << "a muted source plays nothing";
 }
 
 }  // namespace

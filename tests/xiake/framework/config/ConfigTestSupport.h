@@ -50,6 +50,12 @@ class SheetText {
         std::swap(table_.rows[a], table_.rows[b]);
         return *this;
     }
+    SheetText& RemoveColumn(std::string_view name) {
+        const std::size_t c = Column(name);
+        table_.header.erase(table_.header.begin() + long(c));
+        for (auto& r : table_.rows) r.erase(r.begin() + long(c));
+        return *this;
+    }
     SheetText& KeepHeaderOnly() {
         table_.rows.clear();
         return *this;

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -280,3 +281,28 @@ TEST_F(EventSystemTest, CancellingAfterTheBusIsGoneMakesNoNewBus) {
 }
 
 }  // namespace
+
+namespace {
+// Broadcasts from its Update, as the game's pages do.
+class Broadcaster : public engine::Component {
+  public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        EventSystem::Broadcast(kId);
+    }
+};
+}  // namespace
+
+TEST_F(EventSystemTest, AHandlerThatThrowsDuringAnUpdateIsLoggedAndTheGameGoesOn) {
+    Listener* bad = Make("bad");
+    bad->during = [] { throw std::runtime_error("handler failed"); };
+    EventSystem::Register(kId, bad->OnEventHandler());
+    auto* sender = Spawn<Broadcaster>("sender");
+    engine().RunFrames(3, kFrame);
+    EXPECT_EQ(sender->updates, 3);
+    EXPECT_EQ(calls, (Calls{"bad", "bad", "bad"}));
+    EXPECT_EQ(
+        engine::Log::Count("Update of (anonymous namespace)::Broadcaster on sender threw: handler failed"),
+        3u);
+}

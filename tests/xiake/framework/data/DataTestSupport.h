@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ class DataFixture : public GameTestFixture {
 
     // Drops every service and loads the configuration again: what the next launch starts from.
     void Relaunch() {
+        engine::SaveStore::Flush();  // quitting writes what is queued
         SingletonRegistry::ResetAll();
         StaticData::Instance().InitInfo();
         host_->ClearCalls();
@@ -81,8 +83,14 @@ class DataFixture : public GameTestFixture {
         StaticData::Instance().InitInfo();
     }
 
+    // The record as a restart would load it, after the queued saves are written (as at a frame's end).
+    static std::optional<engine::Json> Saved(const std::string& id) {
+        engine::SaveStore::Flush();
+        return engine::SaveStore::Peek(id);
+    }
     std::filesystem::path SavePath(const std::string& id) const { return dir_ / "save" / id; }
     std::string ReadSaved(const std::string& id) const {
+        engine::SaveStore::Flush();
         std::ifstream in(SavePath(id), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

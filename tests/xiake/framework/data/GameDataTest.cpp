@@ -22,7 +22,7 @@ class GameDataTest : public data_test::DataFixture {
     }
     GameData& gd() { return GameData::Instance(); }
     std::vector<std::string> SavedKeys() {
-        const auto saved = engine::SaveStore::Peek(SaveData::kRecordId);
+        const auto saved = Saved(SaveData::kRecordId);
         return saved ? saved->at("maiDian").get<std::vector<std::string>>() : std::vector<std::string>{};
     }
 };
@@ -94,7 +94,7 @@ TEST_F(GameDataTest, AddRedMoneyRoundsHalfToEvenBroadcastsAndSaves) {
     EXPECT_FLOAT_EQ(gd().playerInfo.Hb, 0.5f);
     EXPECT_FLOAT_EQ(gd().playerInfo.dayBi, 0.5f);
     EXPECT_EQ(broadcasts, 2);
-    EXPECT_FLOAT_EQ(engine::SaveStore::Peek(SaveData::kRecordId)->at("Hb").get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ(Saved(SaveData::kRecordId)->at("Hb").get<float>(), 0.5f);
 }
 
 TEST_F(GameDataTest, AddFhPreStopsAtTheCapAndIgnoresARecordAboveIt) {
@@ -102,12 +102,12 @@ TEST_F(GameDataTest, AddFhPreStopsAtTheCapAndIgnoresARecordAboveIt) {
     gd().playerInfo.fhPre = 98;
     gd().AddFhPre(5);
     EXPECT_FLOAT_EQ(gd().playerInfo.fhPre, 100.f);
-    EXPECT_FLOAT_EQ(engine::SaveStore::Peek(SaveData::kRecordId)->at("fhPre").get<float>(), 100.f);
+    EXPECT_FLOAT_EQ(Saved(SaveData::kRecordId)->at("fhPre").get<float>(), 100.f);
 
     gd().playerInfo.fhPre = 101;
     gd().AddFhPre(5);
     EXPECT_FLOAT_EQ(gd().playerInfo.fhPre, 101.f);
-    EXPECT_FLOAT_EQ(engine::SaveStore::Peek(SaveData::kRecordId)->at("fhPre").get<float>(),
+    EXPECT_FLOAT_EQ(Saved(SaveData::kRecordId)->at("fhPre").get<float>(),
                     100.f);  // not saved
 }
 
@@ -115,7 +115,7 @@ TEST_F(GameDataTest, SmallOperationsChangeAndSaveTheRecord) {
     SetClock(2024, 12, 31, 23, 5, 9);
     gd().WriteNowTime();
     gd().SetGetMoney();
-    const auto saved = engine::SaveStore::Peek(SaveData::kRecordId);
+    const auto saved = Saved(SaveData::kRecordId);
     EXPECT_EQ(saved->at("ResurgenceTime"), "2024-12-31 23:05:09");
     EXPECT_TRUE(saved->at("isGet3Money").get<bool>());
 

@@ -123,7 +123,9 @@ TEST_F(PlayUtilTest, ToLevelRaisesOnceCountingReportingAndSaving) {
               events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), std::vector<std::string>{"achieve_upgradeu", "1"}),
               events.end());
-    EXPECT_EQ(engine::SaveStore::Peek(PlayUtil::kRecordId)->at("Level"), 4);
+    EXPECT_EQ(Saved(PlayUtil::kRecordId)->at("Level"), 4);
+    ASSERT_EQ(host_->CountCalls("hbCoin"), 1u) << "the level goes to the reward server";
+    EXPECT_EQ(host_->CallsOf("hbCoin")[0].args, (host::Args{int32_t(4)}));
 
     host_->ClearCalls();
     play().levPro = 0.5f;
@@ -185,7 +187,7 @@ TEST_F(PlayUtilTest, AddHbCoinKeepsEveryCreditWholeAndShowsWholeCents) {
     util.AddHbCoin(0.004f);        // below a cent
     EXPECT_FLOAT_EQ(play().hbCoin, 0.188f);
     Step();  // saves reach the disk by the end of the frame at the latest
-    EXPECT_FLOAT_EQ(engine::SaveStore::Peek(PlayUtil::kRecordId)->at("hbCoin").get<float>(), 0.188f);
+    EXPECT_FLOAT_EQ(Saved(PlayUtil::kRecordId)->at("hbCoin").get<float>(), 0.188f);
     EXPECT_FLOAT_EQ(util.ShownHbCoin(), 0.19f);
 
     // Float sums drift (a thousand credits of 0.1 give 99.99905); the shown balance is whole cents.

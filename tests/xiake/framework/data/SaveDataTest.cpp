@@ -44,7 +44,7 @@ TEST_F(SaveDataTest, FirstLaunchMakesTheRecordAndTellsTheHostInOrder) {
     EXPECT_EQ(Count(calls, "changeState"), 1u);
     EXPECT_EQ(Count(calls, "showSplashAd"), 0u);
 
-    const auto saved = engine::SaveStore::Peek(SaveData::kRecordId);
+    const auto saved = Saved(SaveData::kRecordId);
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->at("isFir").get<bool>());
     EXPECT_FLOAT_EQ(saved->at("FileVersion").get<float>(), 6.6f);
@@ -79,6 +79,7 @@ TEST_F(SaveDataTest, RecordOfAnotherVersionIsReplacedAndKeptAside) {
     old.Hb = 1234;
     old.maiDian = {"FristEnterGameLoading", "old_key"};
     ASSERT_TRUE(engine::SaveStore::Save(SaveData::kRecordId, old));
+    ASSERT_TRUE(engine::SaveStore::Flush());
 
     SaveData::Instance().InitInfo();
 
@@ -93,9 +94,18 @@ TEST_F(SaveDataTest, RecordOfAnotherVersionIsReplacedAndKeptAside) {
     const auto events = TextArgs("umengOnEvent");
     EXPECT_EQ(std::count(events.begin(), events.end(), std::vector<std::string>{"FristEnterGameLoading"}), 1);
     EXPECT_EQ(std::count(now.maiDian.begin(), now.maiDian.end(), "old_key"), 0);
-    const auto kept = engine::SaveStore::Peek("PlayConfig.dat.version-6.5");
+    const auto kept = Saved("PlayConfig.dat.version-6.5-1");
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->at("Hb").get<float>(), 1234.f);
+
+    // The same old version met again (a restore, a second device) is kept beside the first copy.
+    Relaunch();
+    ASSERT_TRUE(engine::SaveStore::Save(SaveData::kRecordId, old));
+    ASSERT_TRUE(engine::SaveStore::Flush());
+    SaveData::Instance().InitInfo();
+    EXPECT_TRUE(engine::Log::Contains("旧版本存档已另存为 PlayConfig.dat.version-6.5-2"));
+    ASSERT_TRUE(Saved("PlayConfig.dat.version-6.5-1"));
+    ASSERT_TRUE(Saved("PlayConfig.dat.version-6.5-2"));
 }
 
 TEST_F(SaveDataTest, UnreadableRecordIsSetAsideAndReplaced) {
@@ -106,7 +116,7 @@ TEST_F(SaveDataTest, UnreadableRecordIsSetAsideAndReplaced) {
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, SaveData::kRecordId));
     EXPECT_TRUE(std::filesystem::exists(SavePath("PlayConfig.dat.unreadable-1")));
     EXPECT_EQ(host_->CountCalls("changeState"), 1u);
-    const auto saved = engine::SaveStore::Peek(SaveData::kRecordId);
+    const auto saved = Saved(SaveData::kRecordId);
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->at("isFir").get<bool>());
 }

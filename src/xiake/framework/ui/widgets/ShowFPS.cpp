@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Time.h"
+#include "engine/ui/GUI.h"
 
 void ShowFPS::Start() {
     m_lastInterval = engine::Time::realtimeSinceStartup();
@@ -23,4 +24,5 @@ void ShowFPS::OnGUI() {
     char buf[48];
     std::snprintf(buf, sizeof buf, "FPS:%.2f", double(m_fps));
     label.text = buf;
+    engine::GUI::Label({label.text, label.topLeft, label.fontSize, label.color});
 }

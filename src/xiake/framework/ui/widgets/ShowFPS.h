@@ -1,10 +1,7 @@
 #pragma once
 // The frame-rate overlay: counts frames and, every Update_Interval real seconds (default 0.5), works out the
-// frames per second over that interval. OnGUI lays out its label: "FPS:" + the rate with two decimals, red,
-// font size 40, no backdrop, at the top left of the screen.
-//
-// The engine has no immediate-mode GUI pass: OnGUI runs after every frame (LateUpdate) and leaves the
-// label in `label` for a drawer to show.
+// frames per second over that interval. In every GUI pass it draws its label: "FPS:" + the rate with two
+// decimals, red, font size 40, no backdrop, at the top left of the screen (`label` keeps the last one).
 #include <string>
 
 #include "engine/Component.h"
@@ -25,9 +22,8 @@ class ShowFPS : public engine::Component {
     float m_fps = 0;
     Label label;
 
-    void OnGUI();
-
+    ShowFPS() { UseGUI(); }
     void Start() override;
     void Update() override;
-    void LateUpdate() override { OnGUI(); }
+    void OnGUI() override;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/GUI.h"
 #include "xiake/GameTestFixture.h"
 #include "xiake/framework/ui/widgets/ShowFPS.h"
 
@@ -17,6 +18,10 @@ TEST_F(ShowFPSTest, RateIsCountedOverEachIntervalOfRealTime) {
     EXPECT_EQ(fps->label.text, "FPS:60.00");
     EXPECT_EQ(fps->label.fontSize, 40);
     EXPECT_EQ(fps->label.color, engine::Color(1, 0, 0, 1));
+    // Drawn by the engine's GUI pass, every frame.
+    ASSERT_EQ(engine::GUI::Labels().size(), 1u);
+    EXPECT_EQ(engine::GUI::Labels()[0].text, "FPS:60.00");
+    EXPECT_EQ(engine::GUI::Labels()[0].topLeft, engine::Vector2(0, 0));
 
     engine().RunFrames(40, 1.0 / 30.0);
     EXPECT_NEAR(fps->m_fps, 30, 0.01);
