@@ -284,8 +284,8 @@ void ParseInto(std::vector<std::string>& out, std::string_view cell) {
 }
 
 std::vector<std::size_t> MapColumns(const std::vector<std::string>& header,
-                                    const std::vector<std::string_view>& fieldNames, std::string_view sheetView,
-                                    CsvColumns columns) {
+                                    const std::vector<std::string_view>& fieldNames,
+                                    std::string_view sheetView, CsvColumns columns) {
     const std::string sheet(sheetView);
     std::vector<std::size_t> map(header.size());
     std::vector<bool> seen(fieldNames.size(), false);

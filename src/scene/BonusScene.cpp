@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/Resources.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/Layout.h"
 #include "scene/Widgets.h"
 #include "xiake/features/BonusItem.h"
@@ -27,10 +30,23 @@
 
 namespace scene {
 namespace {
-using namespace widgets;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
 using layout::Rect;
 using layout::Stretch;
 
+const Color kDim{0, 0, 0, 0.6f};
+const Color kPanel{1.0f, 0.96f, 0.88f, 1};
+const Color kTitle{0.55f, 0.16f, 0.08f, 1};
+const Color kBody{0.3f, 0.22f, 0.16f, 1};
+const Color kButton{0.93f, 0.45f, 0.18f, 1};
+const Color kGrey{0.62f, 0.62f, 0.62f, 1};
+const Color kGold{0.98f, 0.78f, 0.25f, 1};
+const Color kRed{0.95f, 0.1f, 0.1f, 1};
+const Color kGreen{0.3f, 0.72f, 0.35f, 1};
+const Color kCard{1, 0.88f, 0.7f, 1};
+const Color kBarBack{0.45f, 0.3f, 0.22f, 1};
 const Color kDurian{0.55f, 0.75f, 0.2f, 1};
 const Color kStripe{1, 0.93f, 0.8f, 1};
 const Color kRow{1, 1, 1, 1};
@@ -42,6 +58,61 @@ constexpr Vector2 kDigitWindow{72, 80};
 constexpr int kDigitFont = 64;
 constexpr float kDigitLine = 76;   // the line height of kDigitFont in the game's font, canvas units
 constexpr float kDigitStrip = 48;  // wider than one digit of kDigitFont, narrower than two
+
+engine::Image* Img(GameObject* go, Color c, const std::string& sprite = {}, bool touch = false) {
+    return widgets::Paint(go, c, touch, sprite);
+}
+
+GameObject* Box(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, Color c,
+                const std::string& sprite = {}) {
+    GameObject* go = Rect(name, parent, at, size);
+    Img(go, c, sprite);
+    return go;
+}
+
+engine::Text* Label(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
+                    const std::string& text, int fontSize, Color c = kBody) {
+    return widgets::Label(name, parent, at, size, text, fontSize, c);
+}
+
+engine::Button* Btn(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
+                    const std::string& label, Color c = kButton, int fontSize = 30) {
+    return widgets::Press(name, parent, at, size, c, label, fontSize);
+}
+
+GameObject* Popup(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, GameObject*& panel) {
+    return widgets::Popup(name, parent, at, size, kDim, kPanel, panel);
+}
+
+// Empty until the page shows its progress.
+engine::Image* Bar(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, Color c) {
+    engine::Image* img = widgets::FillBar(name, parent, at, size, kBarBack, c);
+    img->SetFillAmount(0);
+    return img;
+}
+
+GameObject* Dot(GameObject* holder, Vector2 at) {
+    GameObject* dot = Box("red", holder, at, {22, 22}, Color::white(), "UI/common/red_dot");
+    dot->SetActive(false);
+    return dot;
+}
+
+// A clipped, vertically scrolling viewport `name` with a row container `contentName` that stacks its rows.
+GameObject* List(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
+                 const std::string& contentName, float gap, float padding, GameObject*& content) {
+    GameObject* view = Rect(name, parent, at, size);
+    Img(view, {0, 0, 0, 0}, {}, true);  // takes the drags between rows
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->viewport = view->GetComponent<engine::RectTransform>();
+    content = Rect(contentName, view, {0, 0}, size);
+    auto* stack = content->AddComponent<engine::VerticalLayoutGroup>();
+    stack->spacing = gap;
+    stack->paddingTop = padding;
+    scroll->content = content->GetComponent<engine::RectTransform>();
+    return view;
+}
 
 // A label "caption" with its value text beneath.
 engine::Text* Figure(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption) {

@@ -16,7 +16,9 @@
 #include "scene/BonusScene.h"
 #include "scene/FeatureScene.h"
 #include "scene/Layout.h"
+#include "scene/LevelScene.h"
 #include "scene/RewardScene.h"
+#include "scene/Widgets.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/board/BoxsSetting.h"
@@ -46,6 +48,8 @@
 #include "xiake/framework/ui/UIRoot.h"
 #include "xiake/framework/ui/widgets/ToggleExp.h"
 #include "xiake/framework/ui/widgets/ToggleExpGroup.h"
+#include "xiake/rewards/CashPanel.h"
+#include "xiake/rewards/HBPanel.h"
 #include "xiake/rewards/NewHBPage.h"
 #include "xiake/rewards/TixianPanel.h"
 #include "xiake/rewards/UIRedPanel.h"
@@ -54,6 +58,7 @@
 #include "xiake/screens/OutPage.h"
 #include "xiake/screens/SetPage.h"
 #include "xiake/screens/StopPage.h"
+#include "xiake/screens/WinPage.h"
 
 namespace scene {
 namespace {
@@ -96,22 +101,12 @@ using layout::Stretch;
 
 // Images take no touches unless asked: cells and bars must be the ones the drag's ray hits.
 engine::Image* AddImage(GameObject* go, Color color, const std::string& sprite = {}, bool touch = false) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->color = color;
-    img->sprite = sprite;
-    img->raycastTarget = touch;
-    return img;
+    return widgets::Paint(go, color, touch, sprite);
 }
 
 engine::Text* MakeText(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                        const std::string& text, int fontSize, Color color = Color::white()) {
-    auto* t = Rect(name, parent, centre, size)->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return widgets::Label(name, parent, centre, size, text, fontSize, color);
 }
 
 engine::Button* AddButton(GameObject* go, engine::Image* img) {
@@ -123,10 +118,7 @@ engine::Button* AddButton(GameObject* go, engine::Image* img) {
 engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                            const std::string& label, Color color, int fontSize = 26,
                            const std::string& sprite = {}) {
-    GameObject* go = Rect(name, parent, centre, size);
-    engine::Button* b = AddButton(go, AddImage(go, color, sprite, true));
-    MakeText("Text", go, {0, 0}, size, label, fontSize);
-    return b;
+    return widgets::Press(name, parent, centre, size, color, label, fontSize, Color::white(), sprite);
 }
 
 // The red dot of a button or of its holder.
@@ -156,13 +148,7 @@ engine::Button* HeldButton(const std::string& holderName, const std::string& nam
 // A horizontal fill bar: its background and the filled image.
 engine::Image* FillBar(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                        Color fill) {
-    GameObject* back = Rect(name + "Bg", parent, centre, size);
-    AddImage(back, kBarBack);
-    engine::Image* img = AddImage(Stretch(name, back), fill);
-    img->type = engine::Image::Type::Filled;
-    img->fillMethod = engine::Image::FillMethod::Horizontal;
-    img->fillOrigin = engine::Image::Left;
-    return img;
+    return widgets::FillBar(name, parent, centre, size, kBarBack, fill);
 }
 
 // A fighter's UI figure: the skeleton graphic "UiItem" with its face changer.
@@ -289,25 +275,6 @@ ZeroTop* Tab(GameObject* parent, ToggleExpGroup* group, RoleType kind, float x) 
     auto* tab = go->AddComponent<ZeroTop>();
     tab->type = kind;
     return tab;
-}
-
-// A page that the main screen opens but that has no content yet: a dim layer, a panel with its name and a
-// close button.
-template <class T>
-T* PendingPage(GameObject* parent, const std::string& objectName, const std::string& title) {
-    GameObject* go = Stretch(objectName, parent);
-    AddImage(go, kDim, {}, true);
-    GameObject* panel = Rect("bg", go, {0, 40}, {560, 360});
-    AddImage(panel, kPanel);
-    auto* page = go->AddComponent<T>();
-    MakeText("titleTF", panel, {0, 120}, {520, 60}, title, 38, kTitle);
-    MakeText("neiTF", panel, {0, 20}, {520, 80}, "敬请期待", 30, kTitle);
-    engine::Button* close = MakeButton("btn_Cancel", panel, {0, -110}, {240, 80}, "关闭", kButton, 30);
-    Handle<T> self(page);
-    close->onClick.AddListener(page, [self] {
-        if (T* p = self.Get()) p->Hide();
-    });
-    return page;
 }
 
 // A page without anything on screen (its behaviour runs without showing).
@@ -468,14 +435,17 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(BuildLimitPage(parent));
     UIRedPanel* withdraw = BuildRedPanel(parent);
     pages.push_back(withdraw);
-    pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
-    pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
+    pages.push_back(BuildTixianPanel(parent));
+    pages.push_back(BuildUpTiPage(parent));
     pages.push_back(BuildFHPage(parent));
     pages.push_back(BuildDayFHPage(parent));
     pages.push_back(BuildNewPeoPage(parent));
     pages.push_back(BuildSetPage(parent));
     pages.push_back(BuildOutPage(parent));
-    pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
+    pages.push_back(BuildStopPage(parent));
+    pages.push_back(BuildWinPage(parent));
+    pages.push_back(BuildHBPanel(parent));
+    pages.push_back(BuildCashPanel(parent));
     pages.push_back(BuildGetPeoPage(parent));
     pages.push_back(BuildUpPage(parent));
     pages.push_back(BuildNewHBPage(parent));
@@ -533,6 +503,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     page->root = Stretch("root", inGame);
     inGame->SetActive(false);
     page->inGame = inGame;
+    BuildLevelTools(page);
 
     // Buttons whose pages the scene opens.
     OnClick(page->setBt, page, &MyMainPage::SetBtOnClick);

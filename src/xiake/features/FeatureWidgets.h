@@ -13,27 +13,18 @@
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/screens/MyMainPage.h"
+#include "xiake/screens/PageButtons.h"
 
 namespace feature_widgets {
 
+using page_buttons::SetShown;
+using page_buttons::Toast;
+
 template <class T>
 void Bind(const engine::Handle<engine::Button>& b, T* owner, void (T::*fn)()) {
-    engine::Button* button = b.Get();
-    if (!button) return;
-    engine::Handle<T> self(owner);
-    button->onClick.AddListener(owner, [self, fn] {
-        if (T* o = self.Get()) (o->*fn)();
-    });
+    page_buttons::OnClick(b, owner, fn);
 }
 
-// The object of a component handle, or of an object handle, on or off.
-template <class H>
-void SetShown(const H& h, bool on) {
-    if (auto* c = h.Get()) c->gameObject()->SetActive(on);
-}
-inline void SetShown(const engine::Handle<engine::GameObject>& h, bool on) {
-    if (engine::GameObject* g = h.Get()) g->SetActive(on);
-}
 template <class H>
 bool Shown(const H& h) {
     auto* c = h.Get();
@@ -42,10 +33,6 @@ bool Shown(const H& h) {
 
 inline void PlayClick() {
     AudioManager::Instance().Play(Const::Sound_click);
-}
-
-inline void Toast(const std::string& text) {
-    if (MyMainPage* page = GameManager::Instance().mainPage.Get()) page->ShowTip(text);
 }
 
 // A paired analytics send: `gated` once a day through the player record's gate, `always` every time.
