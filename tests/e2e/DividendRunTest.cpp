@@ -66,7 +66,7 @@ TEST(DividendRun, EachDayDrawsItsDividendTimesAndTheDailyTasksCountAndPayUntilTh
     EXPECT_EQ(e2e::Count(e2e::Events(first.dump), "get_request_task 3"), 1u);
     EXPECT_EQ(e2e::Shown(first.dump, "dayFHPage/bg/dayItem3/allGBt/Text"), "已领取");
 
-    const e2e::Run second = e2e::Launch(dir, "wait 2\ntap linBt\nwait 1\n", "2024-06-02 12:00:00");
+    const e2e::Run second = e2e::Launch(dir, "wait 2\ntap linBt\nwait 1\n", "2024-06-02 13:00:00");
     ASSERT_EQ(second.status, 0) << second.stderrText;
     const Json& info2 = e2e::Saved(second.dump, "PlayConfig.dat");
     const int cur2 = info2["curfh"].get<int>();
