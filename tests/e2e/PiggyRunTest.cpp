@@ -27,7 +27,8 @@ TEST(PiggyRun, TodaysPotIsCollectedTheNextDayAndTwoDaysAwayEmptyBothPots) {
     const auto page = dir / "page.json";
     const e2e::Run second = e2e::Launch(dir,
                                         "wait 2\ntap cqzBt\nwait 0.5\n" + e2e::DumpTo(page) +
-                                            "tap PigMoneyPopup/bg/btnGet\nwait 1\ntap newHBPage/zhiBt1\nwait 2\ntap PigMoneyPopup/bg/btnClose\nwait 0.5\n" +
+                                            "tap PigMoneyPopup/bg/btnGet\nwait 1\ntap newHBPage/zhiBt1\nwait "
+                                            "2\ntap PigMoneyPopup/bg/btnClose\nwait 0.5\n" +
                                             e2e::BonusVideos(1),
                                         "2024-06-02 13:00:00");
     ASSERT_EQ(second.status, 0) << second.stderrText;
