@@ -26,8 +26,8 @@ TEST(LimitRun, ADaysSignUpPaysTheNextDayUntilTheLastDayAndTheCountdownEnvelopeOp
                ready = dir / "ready.json";
     const std::string day1 = e2e::kNewPlayer + "tap limitBt\nwait 0.5\n" + e2e::DumpTo(open) +
                              "tap LimitPage/bg/zhiBt\nwait 0.5\n" + e2e::DumpTo(signedUp) +
-                             "tap LimitPage/bg/closeBt\nwait 0.5\ntap limitGet\nwait 0.5\n" + e2e::DumpTo(early) +
-                             "wait 60\ntap limitGet\nwait 1\n" + e2e::DumpTo(ready);
+                             "tap LimitPage/bg/closeBt\nwait 0.5\ntap limitGet\nwait 0.5\n" +
+                             e2e::DumpTo(early) + "wait 60\ntap limitGet\nwait 1\n" + e2e::DumpTo(ready);
     const e2e::Run first = e2e::Launch(dir, day1, "2024-06-01 12:00:00");
     ASSERT_EQ(first.status, 0) << first.stderrText;
 
@@ -59,8 +59,8 @@ TEST(LimitRun, ADaysSignUpPaysTheNextDayUntilTheLastDayAndTheCountdownEnvelopeOp
 
     // Signed up for the last day: its reward ends the event.
     ASSERT_TRUE(account_e2e::EditRecord(dir / "save", "LimitData.dat", [](Json& r) { r["getIndex"] = 7; }));
-    const e2e::Run third =
-        e2e::Launch(dir, "wait 2\ntap limitBt\nwait 0.5\ntap LimitPage/bg/getBt\nwait 1.5\n", "2024-06-03 14:00:00");
+    const e2e::Run third = e2e::Launch(
+        dir, "wait 2\ntap limitBt\nwait 0.5\ntap LimitPage/bg/getBt\nwait 1.5\n", "2024-06-03 14:00:00");
     ASSERT_EQ(third.status, 0) << third.stderrText;
     EXPECT_EQ(e2e::Count(e2e::Events(third.dump), "xshd_get 2"), 1u);
     EXPECT_TRUE(Limit(third.dump)["isOver"].get<bool>());
