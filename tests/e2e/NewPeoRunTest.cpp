@@ -17,21 +17,23 @@ void SetNewcomer(const std::filesystem::path& dir, int newDay) {
         r["newTime"] = "2024-06-01 12:00:00.000";
         r["newDay"] = newDay;
         for (int d = 1; d < newDay; ++d)
-            for (const char* task : {"levelTask", "videoTask", "propTask", "cashTask"}) r["newDic"][d][task] = true;
+            for (const char* task : {"levelTask", "videoTask", "propTask", "cashTask"})
+                r["newDic"][d][task] = true;
     }));
 }
 
 // A day opens once the one before is finished and its day has come; after the sixth the page stays on it.
 TEST(NewPeoRun, TheOpenDayFollowsTheFinishedDaysAndTheDaysSinceTheFirstLaunchAndStopsAtTheSixth) {
     const auto dir = e2e::TempDir("newpeo");
-    const e2e::Run first =
-        e2e::Launch(dir, e2e::kNewPlayer + "tap newBt\nwait 0.5\ntap day2\nwait 0.3\n", "2024-06-01 12:00:00");
+    const e2e::Run first = e2e::Launch(dir, e2e::kNewPlayer + "tap newBt\nwait 0.5\ntap day2\nwait 0.3\n",
+                                       "2024-06-01 12:00:00");
     ASSERT_EQ(first.status, 0) << first.stderrText;
     EXPECT_EQ(e2e::Shown(first.dump, kLevelRow), "累计通关3关");
     EXPECT_EQ(first.dump["toasts"].back(), "先完成前一档的任务");
 
     SetNewcomer(dir, 3);
-    const e2e::Run second = e2e::Launch(dir, "wait 2\ntap newBt\nwait 0.5\ntap day3\nwait 0.3\n", "2024-06-02 13:00:00");
+    const e2e::Run second =
+        e2e::Launch(dir, "wait 2\ntap newBt\nwait 0.5\ntap day3\nwait 0.3\n", "2024-06-02 13:00:00");
     ASSERT_EQ(second.status, 0) << second.stderrText;
     EXPECT_EQ(e2e::Shown(second.dump, kLevelRow), "累计通关8关") << "one whole day since the first launch";
     EXPECT_EQ(second.dump["toasts"].back(), "请在第3天登陆解锁");
