@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "scene/AccountScene.h"
 #include "scene/BattleScene.h"
+#include "scene/BonusScene.h"
 #include "scene/FeatureScene.h"
 #include "scene/Layout.h"
 #include "scene/LevelScene.h"
@@ -32,6 +33,7 @@
 #include "xiake/board/ZeroTop.h"
 #include "xiake/features/DayFHPage.h"
 #include "xiake/features/FHPage.h"
+#include "xiake/features/LimitPage.h"
 #include "xiake/features/NewPeoPage.h"
 #include "xiake/features/PigMoneyUI.h"
 #include "xiake/features/SignPanel.h"
@@ -275,25 +277,6 @@ ZeroTop* Tab(GameObject* parent, ToggleExpGroup* group, RoleType kind, float x) 
     return tab;
 }
 
-// A page that the main screen opens but that has no content yet: a dim layer, a panel with its name and a
-// close button.
-template <class T>
-T* PendingPage(GameObject* parent, const std::string& objectName, const std::string& title) {
-    GameObject* go = Stretch(objectName, parent);
-    AddImage(go, kDim, {}, true);
-    GameObject* panel = Rect("bg", go, {0, 40}, {560, 360});
-    AddImage(panel, kPanel);
-    auto* page = go->AddComponent<T>();
-    MakeText("titleTF", panel, {0, 120}, {520, 60}, title, 38, kTitle);
-    MakeText("neiTF", panel, {0, 20}, {520, 80}, "敬请期待", 30, kTitle);
-    engine::Button* close = MakeButton("btn_Cancel", panel, {0, -110}, {240, 80}, "关闭", kButton, 30);
-    Handle<T> self(page);
-    close->onClick.AddListener(page, [self] {
-        if (T* p = self.Get()) p->Hide();
-    });
-    return page;
-}
-
 // A page without anything on screen (its behaviour runs without showing).
 template <class T>
 T* PlainPage(GameObject* parent, const std::string& objectName) {
@@ -446,16 +429,17 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(BuildSignPanel(parent));
     pages.push_back(BuildTurntablePanel(parent));
     pages.push_back(BuildTaskPanel(parent));
-    pages.push_back(PendingPage<UIBonusPanel>(parent, "UIBonusPanel", "分红提现"));
-    pages.push_back(PendingPage<UIMoneyGodPanel>(parent, "UIMoneyGodPanel", "财神"));
-    pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
+    pages.push_back(BuildBonusPanel(parent));
+    pages.push_back(BuildMoneyGodPanel(parent));
+    pages.push_back(BuildPigMoneyPage(parent));
+    pages.push_back(BuildLimitPage(parent));
     UIRedPanel* withdraw = BuildRedPanel(parent);
     pages.push_back(withdraw);
     pages.push_back(BuildTixianPanel(parent));
     pages.push_back(BuildUpTiPage(parent));
-    pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
-    pages.push_back(PendingPage<DayFHPage>(parent, "dayFHPage", "每日任务"));
-    pages.push_back(PendingPage<NewPeoPage>(parent, "newPeoPage", "新人福利"));
+    pages.push_back(BuildFHPage(parent));
+    pages.push_back(BuildDayFHPage(parent));
+    pages.push_back(BuildNewPeoPage(parent));
     pages.push_back(BuildSetPage(parent));
     pages.push_back(BuildOutPage(parent));
     pages.push_back(BuildStopPage(parent));
@@ -493,6 +477,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     BuildFightButton(mainGame, page);
     std::array<OneRole*, 12> cells{};
     BuildBoard(mainGame, page, cells);
+    BuildBonusIcons(mainGame);
 
     GameObject* fTop = Anchored("fTopBox", mainGame, {0.5f, 1}, {0, -170}, {720, 80});
     AddImage(fTop, {0, 0, 0, 0.5f});

@@ -62,17 +62,20 @@ std::string Launch(const std::filesystem::path& dir) {
 }
 
 // The end's envelope as a player takes it: the closed envelope (dump "end"), opened through the desktop
-// host's video of 1 s (dump "opened"), collected, and 3 s later the fight button pressed.
-std::string TakeEnvelope(const std::filesystem::path& dir) {
+// host's video of 1 s (dump "opened"), collected, 3 s later `beforeFight` (dump "back") and the fight button
+// pressed.
+std::string TakeEnvelope(const std::filesystem::path& dir, const std::string& beforeFight) {
     const auto d = [&](const std::string& n) { return (dir / (n + ".json")).string(); };
     return "dump " + d("end") + "\ntap newHBPage/adHbBt\nwait 1.5\ndump " + d("opened") +
-           "\ntap newHBPage/zhiBt1\nwait 3\ntap fightBt\nwait 0.2\n";
+           "\ntap newHBPage/zhiBt1\nwait 3\ndump " + d("back") + "\n" + beforeFight +
+           "tap fightBt\nwait 0.2\n";
 }
 
 // A launch of level 1 (replaced by `levelOne` unless empty), then `middle`, then the envelope taken.
-e2e::Run Battle(const std::filesystem::path& dir, const std::string& levelOne, const std::string& middle) {
+e2e::Run Battle(const std::filesystem::path& dir, const std::string& levelOne, const std::string& middle,
+                const std::string& beforeFight = {}) {
     const auto res = Resources(dir, levelOne);
-    return e2e::RunScript(dir, Launch(dir) + middle + TakeEnvelope(dir),
+    return e2e::RunScript(dir, Launch(dir) + middle + TakeEnvelope(dir, beforeFight),
                           "--resources '" + res.string() + "'");
 }
 
@@ -159,8 +162,11 @@ void ExpectTheEnvelopePaysAndEndsTheView(const std::filesystem::path& dir, const
 
 TEST(BattleRun, TheSquadOfLevelOneWinsRaisesTheLevelAndItsEnvelopePaysAfterTheVideo) {
     const auto dir = e2e::TempDir("battle-win");
-    const e2e::Run run = Battle(dir, "", "wait 40\n");
+    // Reaching level 2 shows the limited event once, over the main screen; it is closed before the fight.
+    const e2e::Run run = Battle(dir, "", "wait 40\n", "tap LimitPage/bg/closeBt\nwait 0.5\n");
     ASSERT_EQ(run.status, 0) << run.stderrText;
+    EXPECT_TRUE(PageShown(Load(dir / "back.json"), "LimitPage"));
+    EXPECT_TRUE(run.dump["records"]["LimitData.dat"]["isFirShow"].get<bool>());
 
     const Json ready = Load(dir / "ready.json");
     EXPECT_EQ(ready["memory"]["Play.dat"]["nowPlaters"].size(), 2u);

@@ -138,6 +138,11 @@ void AndroidHelper::CompleteCallbackForAdd() {
     }
     TaskItemData::AddNowNum(TaskItemData::TaskType::Watch, 1);
     TaskItemData::AddNowNum(TaskItemData::TaskType::AchievementWatch, 1);
+    // The daily dividend task and the newcomer page count videos; nothing else raises these two.
+    GameData& gd = GameData::Instance();
+    gd.playerInfo.dayAdNum += 1;
+    gd.playerInfo.leiAd += 1;
+    gd.Save();
 }
 
 void AndroidHelper::DepositPigMoney() {

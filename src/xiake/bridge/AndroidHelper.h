@@ -11,13 +11,11 @@ class AndroidHelper : public engine::Component {
     void Awake() override;
 
     // The watched-video booking around the pending complete callback (nothing when the slot is empty):
-    // before the callback the ad-seen flag, the piggy-bank draw, the report flag and the video share of the
-    // dividend progress; after it the day's video count, the money-god count and the two watch tasks.
+    // before the callback the ad-seen flag, the piggy-bank draw (AndroidControl::pigMoneyDeposit), the
+    // report flag and the video share of the dividend progress; after it the ad-coefficient count, the
+    // money-god count, the two watch tasks and the videos of the daily dividend task and the newcomer page
+    // (PlayerInfo dayAdNum and leiAd).
     static void CompleteCallbackForAdd();
-    // The piggy bank's side of the booking: adds `yuan` (drawn in HongBaoConfig row 1's zhuRow) to today's
-    // pot, which the piggy bank caps. Set by the piggy bank; while unset the drawn amount is dropped
-    // (logged).
-    static std::function<void(float yuan)>& pigMoneyDeposit();
     // Sets one pacing pair from "start#interval"; an empty text gives 1 and 1; an unreadable one changes
     // nothing.
     static void SetPacing(const std::string& text, int& start, int& interval);

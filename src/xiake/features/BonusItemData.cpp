@@ -1,7 +1,10 @@
 #include "xiake/features/BonusItemData.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "xiake/framework/config/StaticData.h"
+#include "xiake/framework/core/NumberText.h"
+#include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/data/RecordJson.h"
 
@@ -83,6 +86,32 @@ void BonusItemData::ChangeDataWithKey(const std::string& key, float progress) {
         }
     }
     engine::Log::Info("修改失败，没找到数据");
+}
+
+void BonusItemData::Addprogress() {
+    if (bonusLevelDatas.empty()) {
+        engine::Log::Warning("分红额度 " + std::to_string(id) + " 没有进度档位, 不能增加进度");
+        return;
+    }
+    const BonusLevelData* band = &bonusLevelDatas.front();
+    for (auto it = bonusLevelDatas.rbegin(); it != bonusLevelDatas.rend(); ++it)
+        if (it->progress <= progress) {
+            band = &*it;
+            break;
+        }
+    progress += engine::Random::Range(band->minProgress, band->maxProgress);
+    if (progress >= 100) {
+        GameData::Instance().SaveMai("achieve_div_withdraw",
+                                     std::to_string(alreadyGetNum) + "_" + NumberText::General(winNum));
+        progress = 100;
+    }
+    SaveData(*this);
+}
+
+void BonusItemData::ResetProgress() {
+    progress = 0;
+    alreadyGetNum += 1;
+    SaveData(*this);
 }
 
 void to_json(engine::Json& j, const BonusItemData& r) {

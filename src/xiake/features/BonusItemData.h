@@ -2,10 +2,9 @@
 // One dividend-quota record, kept in Play.bonusItemDatas under its quota id (601 up) and saved with the play
 // record: progress toward withdrawing the quota's amount, and its bands.
 //
-// This is the part of the class that start-up and the play record need: the saved fields, making and
-// refreshing a quota's record (GetData, Initdata), storing it (SaveData) and the server key of its next
-// withdrawal (GetKeyStrWithID). The share-out bonus page fills in the rest (steps, withdrawal, restore by
-// key).
+// Every video watched on the share-out bonus page adds a step to every quota (Addprogress, drawn in the band
+// the progress lies in); at 100 the quota is withdrawn with its next server key and starts again at 0
+// (ResetProgress).
 #include <string>
 #include <vector>
 
@@ -35,6 +34,13 @@ class BonusItemData {
     // index i gets progress `progress` and alreadyGetNum i, and the play record is saved; logs
     // "修改失败，没找到数据" when no quota holds the key.
     static void ChangeDataWithKey(const std::string& key, float progress);
+
+    // One step: a random percent between minProgress and maxProgress of the last band whose lower bound is
+    // at most the progress (the first band when none is), capped at 100; written back (SaveData). A quota
+    // without bands takes no step (logged).
+    void Addprogress();
+    // After a withdrawal: progress 0, the next server key; written back.
+    void ResetProgress();
 
     bool operator==(const BonusItemData&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "xiake/features/LimitCtro.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
@@ -141,14 +142,15 @@ TEST_F(NewHBPageTest, AmountRulesOfTheSigns) {
     popup->OnClickCancel();
     StepSeconds(0.4);
 
-    // A cash draw above 0 pays at least a cent; a draw of 0 stays 0 (balance past the last band).
+    // A cash draw above 0 pays at least a cent; a draw of 0 stays 0 (balance past the last band). The draw
+    // sees the balance less the limited event's cash still to come.
     struct Cash {
         float balance;
         float paid;
     } cases[] = {{99, 0.01f}, {250, 0}};
     play().xiAdTime = 40;  // coefficient 0.5: a draw of 0.01 gives 0.005
     for (const Cash& c : cases) {
-        play().hbCoin = c.balance;
+        play().hbCoin = c.balance + LimitCtro::Instance().GetNoGetNum();
         Open(10, 0, "lose", true, false);
         Press(popup->adHbBt);
         EXPECT_FLOAT_EQ(popup->benHbi, c.paid) << c.balance;

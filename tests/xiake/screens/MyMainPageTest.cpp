@@ -125,7 +125,6 @@ TEST_F(MyMainPageTest, ShowingTwiceWithinADayRunsTheDayChangeOnce) {
 TEST_F(MyMainPageTest, RedDotsFollowTheFeaturePagesAnswersOnEvent306) {
     StartGame();
     TaskItemData::SeedIfEmpty();
-    auto flag = [](bool& answer) { return [&answer](bool on) { answer = on; }; };
     struct Dot {
         std::function<void(bool)> set;  // makes the page answer `on`
         const char* path;               // under mainPage/mainGame
@@ -137,10 +136,11 @@ TEST_F(MyMainPageTest, RedDotsFollowTheFeaturePagesAnswersOnEvent306) {
          "leftBox/taskBox/red"},
         {[](bool on) { info().signTime = on ? "" : FeatureUtil::Today(); }, "leftBox/signBox/red"},
         {[](bool on) { TurnUtil::Instance().turn.TurntableNum = on ? 3 : 0; }, "leftBox/turnBt/red"},
-        {flag(UIManager::GetBase<UIMoneyGodPanel>()->red), "rightBox/yinBox/red"},
-        {flag(UIManager::GetBase<PigMoneyUI>()->red), "rightBox/cqzBox/red"},
+        {[](bool on) { play().moneyGodAdTimes = on ? 5 : 4; }, "rightBox/yinBox/red"},
+        {[](bool on) { PigMoneyData::Instance().SetLastDayPigMoney(on ? 0.5f : 0.f); },
+         "rightBox/cqzBox/red"},
         {[](bool on) { play().redItemDatas.at(1).nowProgerss = on ? 100.f : 0.f; }, "topBox/tiBt/red"},
-        {flag(UIManager::GetBase<UIBonusPanel>()->red), "topBox/linBt/red"},
+        {[](bool on) { play().bonusItemDatas.at(601).progress = on ? 100.f : 99.f; }, "topBox/linBt/red"},
     };
     engine::GameObject* mainGame = page->mainGame.Get();
     for (const Dot& on : dots) {
