@@ -167,10 +167,8 @@ GameObject* TixianRow(GameObject* parent) {
     row->proTF1 = Write(next, "proTF1", {170, 0}, {80, 32}, 22);
 
     Write(go, "doneTF", {230, -75}, {140, 56}, 26, "已申请", kGrey);
-    GameObject* grey = Rect("txHui", go, {230, -75}, {140, 56});
-    Fill(grey, kGrey);
-    Write(grey, "Text", {0, 0}, {140, 56}, 26, "提现", Color::white());
-    row->txHui = grey;
+    // Greyed but tappable: it answers that the conditions are not met yet.
+    row->txHui = Key(go, "txHui", {230, -75}, {140, 56}, kGrey, "提现", 26)->gameObject();
     row->tiBt = Key(go, "tiBt", {230, -75}, {140, 56}, kRed, "提现", 26);
     row->signBt = Key(go, "signBt", {230, -10}, {140, 50}, kGreen, "看视频签到", 20);
     return go;

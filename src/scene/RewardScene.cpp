@@ -192,7 +192,8 @@ UIGuidePanel* BuildGuidePanel(GameObject* parent, MyMainPage* page, const std::a
     for (size_t i = 0; i < 4; ++i)
         view->shades[i] = RectOf(Paint(Rect(kShades[i], mask, {0, 0}, {0, 0}), kShade)->gameObject());
     view->flash = Paint(Rect("flash", mask, {0, 0}, {0, 0}), {1, 0.85f, 0.2f, 0.45f});
-    guide->tipTF = Label("tipTF", mask, {0, 330}, {640, 80}, "", 34, Color::white());
+    // Below the coin list's spotlight (its header and first row), on the dark part of the mask.
+    guide->tipTF = Label("tipTF", mask, {0, 20}, {640, 60}, "", 34, Color::white());
     mask->SetActive(false);
     guide->guideView = view;
 

@@ -16,6 +16,7 @@
 #include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/TixianData.h"
+#include "xiake/rewards/TixianPanel.h"
 #include "xiake/screens/PageButtons.h"
 
 namespace {
@@ -52,6 +53,10 @@ TixianData* Record(int id) {
 void TixianItem::Awake() {
     page_buttons::OnClick(signBt, this, &TixianItem::signBtClick);
     page_buttons::OnClick(tiBt, this, &TixianItem::tiBtClick);
+    // The greyed withdraw button answers too: the first visit's guide points at it before any row can pay.
+    if (engine::GameObject* grey = txHui.Get())
+        if (auto* b = grey->GetComponent<engine::Button>())
+            page_buttons::OnClick(engine::Handle<engine::Button>(b), this, &TixianItem::tiBtClick);
 }
 
 TixianData* TixianItem::tiData() const {
@@ -203,6 +208,7 @@ void TixianItem::signBtClick() {
 void TixianItem::tiBtClick() {
     if (!isMan || !isFu) {
         Toast("条件尚未达成");
+        if (TixianPanel* list = gameObject()->GetComponentInParent<TixianPanel>()) list->GuideTried();
         return;
     }
     if (tiConfig.redNum() == 2) {

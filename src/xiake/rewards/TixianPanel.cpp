@@ -122,6 +122,13 @@ void TixianPanel::Back() {
     Hide();
 }
 
+void TixianPanel::GuideTried() {
+    if (!guideShown_ || isGui) return;
+    if (UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>()) guide->CloseOnlyGuideView();
+    guideShown_ = false;
+    SetScroll(true);
+}
+
 void TixianPanel::MoneyFly(int) {
     if (isc) return;
     AudioManager::Instance().Play(Const::Sound_click);

@@ -41,6 +41,9 @@ class TixianPanel : public UIBase {
     // Shows the page and keeps `call` for its hiding.
     void initCall(std::function<void()> call);
     void Back();
+    // A row refused the guided tap (its conditions are not met): the first visit's guide lets go of the page
+    // for this showing, so the other rows can be reached.
+    void GuideTried();
     // Handler of Const::TixianEvent.
     void ChangeList(const std::any& payload);
     // A 3000-coin withdrawal that nothing calls.

@@ -224,4 +224,34 @@ TEST_F(TixianPanelTest, TheFirstVisitGuideLetsThePageBeLeftAndClosesWithIt) {
         << "the main screen takes touches";
 }
 
+// The first visit's finger points at the first row's withdraw button before any row can pay: the greyed
+// button answers that the conditions are not met, and the guide then lets go so the other rows can sign.
+TEST_F(TixianPanelTest, TheGuidedWithdrawAnswersAndThenFreesTheRows) {
+    StartPastGuide();
+    TixianPanel* list = Open();
+    UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>();
+    ASSERT_TRUE(guide->guideView->gameObject()->activeSelf());
+    TixianItem* three = Row(list, 3);
+    ASSERT_FALSE(Shown(three->tiBt)) << "no coins yet";
+    const engine::Vector3 finger = guide->finger->gameObject()->transform().position();
+    const engine::Vector3 grey = three->txHui->transform().position();
+    EXPECT_NEAR(finger.x, grey.x, 25) << "the finger is on the first row's withdraw button";
+    EXPECT_NEAR(finger.y, grey.y, 25);
+    // The white tip stands on the dark mask below the spotlight, not on the gold balance card.
+    auto* tip = guide->tipTF->gameObject()->GetComponent<engine::RectTransform>();
+    const float tipY = tip->gameObject()->transform().position().y;
+    const float holeBottom = list->g1->gameObject()->transform().position().y - list->g1->height() / 2;
+    EXPECT_LT(tipY + tip->height() / 2, holeBottom);
+
+    Tap(three->txHui.Get());
+    EXPECT_EQ(MyMainPage::Toasts().back(), "条件尚未达成");
+    EXPECT_FALSE(guide->guideView->gameObject()->activeSelf());
+    EXPECT_FALSE(guide->finger->gameObject()->activeSelf());
+    EXPECT_TRUE(list->cont->parent()->GetComponent<engine::ScrollRect>()->vertical);
+    EXPECT_FALSE(info().getGui) << "no withdrawal was attempted";
+    Press(Row(list, 4)->signBt);
+    EXPECT_EQ(TextArgs("showRwAd").back(), std::vector<std::string>{"withdraw_video"})
+        << "row 4 takes touches";
+}
+
 }  // namespace
