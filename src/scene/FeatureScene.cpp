@@ -167,6 +167,7 @@ OnLineItem* OnlineRow(GameObject* parent, int type, Vector2 at) {
 // ------------------------------------------------------------------------------------------- turntable
 
 constexpr float kWheelRadius = 185;
+const char* const kWheelSprite = "turn/zhuanpan";
 
 Vector2 OnWheel(float clockwiseDeg, float radius) {
     const float rad = clockwiseDeg * 3.14159265f / 180.f;
@@ -178,7 +179,7 @@ Vector2 OnWheel(float clockwiseDeg, float radius) {
 TurnItemScript* WheelSlot(GameObject* wheel, int index) {
     const float deg = 45.f * float(index);
     GameObject* spoke = Ui::Box("spoke" + std::to_string(index + 1), wheel, OnWheel(deg + 22.5f, 150),
-                                {6, 240}, {1, 0.9f, 0.6f, 1});
+                                {6, 236}, {1, 0.9f, 0.6f, 1});
     spoke->transform().SetLocalEulerAngles({0, 0, -(deg + 22.5f)});
 
     GameObject* go = Ui::Box("turnItem" + std::to_string(index + 1), wheel, OnWheel(deg, kWheelRadius),
@@ -287,7 +288,9 @@ TurntablePanel* BuildTurntablePanel(GameObject* parent) {
     auto* page = go->AddComponent<TurntablePanel>();
     Ui::Label("titleTF", panel, {0, 480}, {560, 60}, "幸运转盘", 42, kTitle);
 
-    GameObject* wheel = Ui::Box("turntable", panel, {0, 150}, {540, 540}, {0.7f, 0.2f, 0.15f, 1});
+    // Round, so that it keeps to its place at any angle: the slots and spokes stay inside its radius.
+    GameObject* wheel = Rect("turntable", panel, {0, 150}, {540, 540});
+    widgets::Paint(wheel, Color::white(), false, kWheelSprite);
     page->turntable = wheel;
     for (int i = 0; i < 8; ++i) page->turnList.emplace_back(WheelSlot(wheel, i));
     GameObject* pointer = Ui::Box("zhizhen", panel, {0, 430}, {44, 44}, kGold);

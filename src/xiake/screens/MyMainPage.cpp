@@ -327,8 +327,9 @@ void MyMainPage::UpdataLevel() {
     const int tiers = int(StaticData::Instance().GetInfoList<CashTypeConfig>().size());
     for (int id = 1; id <= tiers; ++id) {
         auto it = play.redItemDatas.find(id);
-        if (it == play.redItemDatas.end() || it->second.unlockLevel < play.Level) continue;
-        n = it->second.unlockLevel - play.Level + 1;
+        // A tier opens once the level reaches its unlock level: count to the first one still closed.
+        if (it == play.redItemDatas.end() || it->second.unlockLevel <= play.Level) continue;
+        n = it->second.unlockLevel - play.Level;
         break;
     }
     if (engine::Text* t = LevTF.Get()) t->text = "再升" + std::to_string(n) + "级解锁红包";

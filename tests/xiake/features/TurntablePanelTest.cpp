@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "xiake/board/GetPeoPage.h"
 #include "xiake/features/FeatureUtil.h"
 #include "xiake/features/TurnItemScript.h"
@@ -167,6 +171,35 @@ TEST_F(TurntablePanelTest, ThreeSpinsInARowEachTurnOntoTheirSlotAndPayIt) {
     }
     EXPECT_EQ(Saved().TurntableNum, 7);
     EXPECT_EQ(Saved().tRightTime, -3);
+}
+
+// The wheel is drawn round, so that turned to any angle it stays inside the page, below the title and above
+// the count, and its slots and spokes stay on it.
+TEST_F(TurntablePanelTest, TheWheelIsRoundAndKeepsToItsPlaceAtAnyAngle) {
+    StartPastGuide();
+    TurntablePanel* turn = Open();
+    engine::GameObject* wheel = turn->turntable.Get();
+    const engine::Image* img = wheel->GetComponent<engine::Image>();
+    ASSERT_TRUE(img);
+    EXPECT_EQ(engine::Resources::Looks().ForSprite(img->sprite).shape, engine::DrawnLook::Shape::Disc)
+        << img->sprite;
+    auto rect = [](engine::GameObject* go) { return go->GetComponent<engine::RectTransform>(); };
+    const engine::RectTransform* rt = rect(wheel);
+    const float r = rt->width() / 2;
+    EXPECT_FLOAT_EQ(rt->height(), rt->width());
+    const engine::Vector2 c = rt->anchoredPosition;
+    engine::GameObject* panel = wheel->transform().parent()->gameObject();
+    const engine::RectTransform* title = rect(panel->FindChild("titleTF"));
+    const engine::RectTransform* count = rect(turn->lastTurntableText->gameObject());
+    EXPECT_LE(std::abs(c.x) + r, rect(panel)->width() / 2);
+    EXPECT_LE(c.y + r, title->anchoredPosition.y - title->height() / 2);
+    EXPECT_GE(c.y - r, count->anchoredPosition.y + count->height() / 2);
+    for (size_t i = 0; i < wheel->childCount(); ++i) {
+        const engine::RectTransform* part = rect(wheel->child(i));
+        const engine::Vector2 at = part->anchoredPosition;
+        EXPECT_LE(std::hypot(at.x, at.y) + std::hypot(part->width(), part->height()) / 2, r)
+            << wheel->child(i)->name();
+    }
 }
 
 TEST_F(TurntablePanelTest, AGiftSlotGivesItsFightersToTheShownKindsRecruitBar) {

@@ -188,14 +188,16 @@ TEST_F(MyMainPageTest, AToastAskedForWhileOneRunsIsDroppedAndTheNextAfterItsEndS
     EXPECT_FLOAT_EQ(page->tipTF->color.a, 1);
 }
 
-// The next red-envelope unlock: the first tier (in id order) whose unlock level is at least the player's.
+// The next red-envelope unlock: the levels still to gain up to the first tier (in id order) that is still
+// closed; a tier opens when the level reaches its unlock level.
 TEST_F(MyMainPageTest, LevelTextsNameTheLevelsToTheNextEnvelopeUnlock) {
     StartGame();
     struct Case {
         int level;
         const char* text;
-    } cases[] = {
-        {4, "再升3级解锁红包"}, {7, "再升3级解锁红包"}, {10, "再升0级解锁红包"}, {3, "再升1级解锁红包"}};
+    } cases[] = {{1, "再升2级解锁红包"}, {2, "再升1级解锁红包"}, {3, "再升3级解锁红包"},
+                 {4, "再升2级解锁红包"}, {7, "再升2级解锁红包"}, {8, "再升1级解锁红包"},
+                 {9, "再升0级解锁红包"}, {10, "再升0级解锁红包"}};
     for (auto& [id, tier] : play().redItemDatas) tier.unlockLevel = 0;
     play().redItemDatas.at(1).unlockLevel = 3;
     play().redItemDatas.at(2).unlockLevel = 6;

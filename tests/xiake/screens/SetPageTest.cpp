@@ -8,6 +8,8 @@
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
+#include "engine/Picture.h"
+#include "xiake/bridge/WeChatContral.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/core/Const.h"
@@ -15,6 +17,7 @@
 #include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/startup/GameCtrl.h"
 #include "xiake/rewards/UIRedItem.h"
+#include "xiake/rewards/UIRedPanel.h"
 #include "xiake/screens/MainScreenFixture.h"
 #include "xiake/screens/MySetScript.h"
 #include "xiake/screens/OutPage.h"
@@ -224,6 +227,28 @@ TEST_F(SetPageTest, TheExitPageAsksForItsInterstitialEveryTimeAndQuitsWithoutAsk
     EXPECT_EQ(Interstitials("exit_game"), 2u) << "not paced";
     Tap(out->btn_OK->gameObject());
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// The account shows on the settings page as on the main screen: the avatar, the name and the id.
+TEST_F(SetPageTest, ShowsTheLoggedInAccountsAvatarNameAndId) {
+    StartPastGuide();
+    SetPage* set = Open();
+    EXPECT_EQ(set->nameTF->text, "游客");
+    WeChatContral& wc = WeChatContral::Instance();
+    wc.UserName.Set("少侠");
+    wc.UseId.Set("42");
+    std::string why;
+    // The start of a 1x1 PNG: as much as the game reads to know a picture.
+    const std::string png(
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND", 41);
+    wc.UserUrl_sprite.Set(engine::Picture::FromBytes(png, why));
+    ASSERT_TRUE(wc.UserUrl_sprite.Value()) << why;
+    const std::string key = wc.UserUrl_sprite.Value()->SpriteKey();
+    EXPECT_EQ(set->nameTF->text, "少侠");
+    EXPECT_EQ(set->idTF->text, "42");
+    EXPECT_EQ(set->touImg->sprite, key);
+    EXPECT_EQ(page->touXiang->sprite, key);
+    EXPECT_EQ(UIManager::GetBase<UIRedPanel>()->idTF->text, "id:42");
 }
 
 }  // namespace
