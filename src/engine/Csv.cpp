@@ -284,8 +284,8 @@ void ParseInto(std::vector<std::string>& out, std::string_view cell) {
 }
 
 std::vector<std::size_t> MapColumns(const std::vector<std::string>& header,
-                                    const std::vector<std::string_view>& fieldNames, std::string_view sheetView,
-                                    CsvColumns columns) {
+                                    const std::vector<std::string_view>& fieldNames,
+                                    std::string_view sheetView, CsvColumns columns) {
     const std::string sheet(sheetView);
     std::vector<std::size_t> map(header.size());
     std::vector<bool> seen(fieldNames.size(), false);
@@ -317,6 +317,40 @@ double ShortestDouble(float value) {
     return std::strtod(buf, nullptr);
 }
 }  // namespace
+
+// ShortestDouble without the text round trip for the values sheets mostly hold: a float that is a whole
+// number below a million, or a sixteenth below a hundred, has at most six significant digits, and such a
+// decimal is already the shortest text that reads back as the float.
+double ShortestDoubleFast(float v) {
+    const float a = std::fabs(v);
+    if ((a < 1e6f && a == std::trunc(a)) || (a < 100.f && a * 16.f == std::trunc(a * 16.f))) return v;
+    return ShortestDouble(v);
+}
+
+void WriteCbor(CborWriter& w, int v) {
+    w.Int(v);
+}
+void WriteCbor(CborWriter& w, float v) {
+    w.Double(ShortestDoubleFast(v));
+}
+void WriteCbor(CborWriter& w, const std::string& v) {
+    w.String(v);
+}
+void WriteCbor(CborWriter& w, const std::vector<int>& v) {
+    w.BeginArray(v.size());
+    for (int x : v) w.Int(x);
+    w.End();
+}
+void WriteCbor(CborWriter& w, const std::vector<float>& v) {
+    w.BeginArray(v.size());
+    for (float x : v) w.Double(ShortestDoubleFast(x));
+    w.End();
+}
+void WriteCbor(CborWriter& w, const std::vector<std::string>& v) {
+    w.BeginArray(v.size());
+    for (const std::string& x : v) w.String(x);
+    w.End();
+}
 
 OrderedJson ToJsonValue(int v) {
     return v;

@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/FileUtil.h"
@@ -45,8 +49,64 @@ struct Crypto {
 };
 
 struct Queued {
-    std::function<Json()> make;  // the record as it stood when last saved
-    uint64_t seq = 0;            // when it was first queued since its last write
+    std::shared_ptr<const SaveStore::Pending> record;  // the record as it stood when last saved
+    uint64_t seq = 0;                                  // when it was first queued since its last write
+};
+
+// A sealed record on its way to the disk in the background.
+struct Job {
+    std::string id;
+    std::string path;
+    std::string bytes;
+    uint64_t serial = 0;
+    std::string why;  // set when it was not written
+};
+
+// The background writer: writes the jobs of a hand-over in the order given. After a failure it writes
+// nothing more (the jobs behind come back unwritten) until the main thread has taken the failure, so no
+// record moves ahead of one saved before it.
+struct Writer {
+    std::thread thread;
+    std::mutex m;
+    std::condition_variable wake, idle;
+    std::deque<Job> jobs;
+    std::vector<Job> returned;      // failed first, then those held back behind it
+    std::vector<uint64_t> written;  // serials
+    bool busy = false, stop = false, failing = false, fsync = true;
+
+    void Run() {
+        std::unique_lock<std::mutex> lock(m);
+        for (;;) {
+            wake.wait(lock, [this] { return stop || !jobs.empty(); });
+            if (jobs.empty()) return;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            if (failing) {
+                returned.push_back(std::move(job));
+                continue;
+            }
+            busy = true;
+            const bool doSync = fsync;
+            lock.unlock();
+            const bool ok = WriteFileAtomic(job.path, job.bytes, doSync, job.why);
+            lock.lock();
+            busy = false;
+            if (ok) {
+                written.push_back(job.serial);
+            } else {
+                failing = true;
+                returned.push_back(std::move(job));
+            }
+            if (jobs.empty()) idle.notify_all();
+        }
+    }
+};
+
+// A record handed to the writer, answered from memory until it is on disk.
+struct InFlight {
+    std::shared_ptr<const SaveStore::Pending> record;
+    uint64_t seq = 0;
+    uint64_t serial = 0;  // of its newest job
 };
 
 struct State {
@@ -63,12 +123,31 @@ struct State {
     std::string keyPassword;
     std::string keySalt;
     std::array<unsigned char, kKeyBytes> key{};
+    // Buffers kept between writes, so a save allocates nothing once they have grown to the record's size.
+    std::string plain, sealed;
+    // Background writes (SetBackgroundWrites); null when off.
+    std::unique_ptr<Writer> writer;
+    std::map<std::string, InFlight> inFlight;
+    uint64_t nextSerial = 1;
+
+    ~State() {
+        if (!writer) return;
+        {
+            std::lock_guard<std::mutex> lock(writer->m);
+            writer->stop = true;
+        }
+        writer->wake.notify_all();
+        writer->thread.join();
+    }
 };
 
 State& S() {
     static State state;
     return state;
 }
+
+// Waits for the writes handed to the background writer and takes their results (defined below).
+void Settle();
 
 void SetWhy(std::string* why, std::string text) {
     if (why) *why = std::move(text);
@@ -120,21 +199,27 @@ struct CtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-// AES-256-CBC with PKCS#7 padding, in one go.
-std::optional<std::string> Cipher(const Crypto& c, std::string_view in, bool encrypt) {
+// AES-256-CBC with PKCS#7 padding, in one go, into `out` (its capacity is reused).
+bool CipherInto(const Crypto& c, std::string_view in, bool encrypt, std::string& out) {
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return std::nullopt;
+    if (!ctx) return false;
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, c.key.data(), c.iv.data(),
                           encrypt ? 1 : 0) != 1)
-        return std::nullopt;
-    std::string out(in.size() + kBlockBytes, '\0');
+        return false;
+    out.resize(in.size() + kBlockBytes);
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
     int n1 = 0, n2 = 0;
     if (EVP_CipherUpdate(ctx.get(), dst, &n1, reinterpret_cast<const unsigned char*>(in.data()),
                          int(in.size())) != 1)
-        return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx.get(), dst + n1, &n2) != 1) return std::nullopt;
+        return false;
+    if (EVP_CipherFinal_ex(ctx.get(), dst + n1, &n2) != 1) return false;
     out.resize(std::size_t(n1) + std::size_t(n2));
+    return true;
+}
+
+std::optional<std::string> Cipher(const Crypto& c, std::string_view in, bool encrypt) {
+    std::string out;
+    if (!CipherInto(c, in, encrypt, out)) return std::nullopt;
     return out;
 }
 
@@ -143,20 +228,32 @@ bool Digest(std::string_view data, unsigned char out[kDigestBytes]) {
     return EVP_Digest(data.data(), data.size(), out, &len, EVP_sha256(), nullptr) == 1 && len == kDigestBytes;
 }
 
-std::optional<std::string> SealWith(const Crypto& c, std::string_view payload, std::string* why) {
-    if (payload.size() + kHeaderBytes + kBlockBytes > SaveStore::kMaxFileBytes) {
-        SetWhy(why, "record too large (" + std::to_string(payload.size()) + " bytes)");
-        return std::nullopt;
+// Encrypts `plain`, whose first kHeaderBytes are free for the magic and the digest of the payload after
+// them, into `out`.
+bool SealInPlace(const Crypto& c, std::string& plain, std::string& out, std::string* why) {
+    const std::size_t payload = plain.size() - kHeaderBytes;
+    if (plain.size() + kBlockBytes > SaveStore::kMaxFileBytes) {
+        SetWhy(why, "record too large (" + std::to_string(payload) + " bytes)");
+        return false;
     }
-    std::string plain(kHeaderBytes + payload.size(), '\0');
     std::memcpy(plain.data(), kMagic.data(), kMagic.size());
-    if (!Digest(payload, reinterpret_cast<unsigned char*>(plain.data() + kMagic.size()))) {
+    if (!Digest(std::string_view(plain).substr(kHeaderBytes),
+                reinterpret_cast<unsigned char*>(plain.data() + kMagic.size()))) {
         SetWhy(why, "digest failed");
-        return std::nullopt;
+        return false;
     }
-    std::memcpy(plain.data() + kHeaderBytes, payload.data(), payload.size());
-    auto out = Cipher(c, plain, true);
-    if (!out) SetWhy(why, "encryption failed");
+    if (!CipherInto(c, plain, true, out)) {
+        SetWhy(why, "encryption failed");
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SealWith(const Crypto& c, std::string_view payload, std::string* why) {
+    std::string plain(kHeaderBytes, '\0');
+    plain.append(payload);
+    std::string out;
+    if (!SealInPlace(c, plain, out, why)) return std::nullopt;
     return out;
 }
 
@@ -276,15 +373,6 @@ std::optional<Json> DecodeWith(const Crypto& c, std::string_view file, std::stri
     return ParseCbor(*payload, why);
 }
 
-// Bounded by the limit itself, so this never recurses deeper than a readable record may be nested.
-bool TooDeep(const Json& v, int depth) {
-    if (!v.is_structured()) return false;
-    if (depth >= SaveStore::kMaxDepth) return true;
-    for (const Json& child : v)
-        if (TooDeep(child, depth + 1)) return true;
-    return false;
-}
-
 bool ValidId(const std::string& id) {
     return !id.empty() && id != "." && id != ".." && id.size() <= 200 && id.find('/') == std::string::npos &&
            id.find('\0') == std::string::npos;
@@ -363,6 +451,7 @@ bool ReplaceFile(const std::string& id, std::string_view bytes, std::string& why
 }  // namespace
 
 void SaveStore::SetFolder(std::string dir) {
+    Settle();
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     if (!S().queue.empty() && dir != S().folder) {
         std::string ids;
@@ -411,18 +500,16 @@ std::optional<std::string> SaveStore::Unseal(std::string_view file, std::string*
 std::optional<std::string> SaveStore::Encode(const Json& value, std::string* why) {
     auto c = CurrentCrypto(why);
     if (!c) return std::nullopt;
-    if (TooDeep(value, 0)) {
-        SetWhy(why, "record nested more than " + std::to_string(kMaxDepth) + " levels deep");
+    CborWriter w(kMaxDepth);
+    w.bytes().assign(kHeaderBytes, '\0');
+    w.Write(value);
+    if (!w.ok()) {
+        SetWhy(why, w.error());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> cbor;
-    try {
-        cbor = Json::to_cbor(value);
-    } catch (const std::exception& e) {
-        SetWhy(why, std::string("cannot encode: ") + e.what());
-        return std::nullopt;
-    }
-    return SealWith(*c, std::string_view(reinterpret_cast<const char*>(cbor.data()), cbor.size()), why);
+    std::string out;
+    if (!SealInPlace(*c, w.bytes(), out, why)) return std::nullopt;
+    return out;
 }
 
 std::optional<Json> SaveStore::Decode(std::string_view file, std::string* why) {
@@ -431,16 +518,32 @@ std::optional<Json> SaveStore::Decode(std::string_view file, std::string* why) {
     return DecodeWith(*c, file, why);
 }
 
+namespace {
+// A record saved as JSON, kept as its CBOR: encoding it checks its nesting on the way, and costs less than
+// a copy of the tree.
+struct EncodedJson final : SaveStore::Pending {
+    std::string cbor;
+    void Encode(CborWriter& w) const override { w.bytes().append(cbor); }
+    Json ToJson() const override {
+        auto v = ParseCbor(cbor, nullptr);
+        return v ? std::move(*v) : Json();
+    }
+};
+}  // namespace
+
 bool SaveStore::SaveJson(const std::string& id, const Json& value) {
-    if (TooDeep(value, 0)) {
-        Log::Error("save of " + id + " failed: record nested more than " + std::to_string(kMaxDepth) +
-                   " levels deep");
+    auto record = std::make_shared<EncodedJson>();
+    CborWriter w(kMaxDepth);
+    w.Write(value);
+    if (!w.ok()) {
+        Log::Error("save of " + id + " failed: " + w.error());
         return false;
     }
-    return Queue(id, [value] { return value; });
+    record->cbor = std::move(w.bytes());
+    return Queue(id, std::move(record));
 }
 
-bool SaveStore::Queue(const std::string& id, std::function<Json()> make) {
+bool SaveStore::Queue(const std::string& id, std::shared_ptr<const Pending> record) {
     if (!Usable("save", id)) return false;
     std::string why;
     if (!CurrentCrypto(&why)) {
@@ -448,7 +551,7 @@ bool SaveStore::Queue(const std::string& id, std::function<Json()> make) {
         return false;
     }
     auto [it, added] = S().queue.try_emplace(id);
-    it->second.make = std::move(make);
+    it->second.record = std::move(record);
     if (added) it->second.seq = S().nextSeq++;
     return true;
 }
@@ -457,11 +560,31 @@ namespace {
 // The queued record as JSON; nullopt (with the reason) when the record cannot be converted.
 std::optional<Json> Made(const Queued& q, std::string& why) {
     try {
-        return q.make();
+        return q.record->ToJson();
     } catch (const std::exception& e) {
         why = std::string("cannot convert the record: ") + e.what();
         return std::nullopt;
     }
+}
+
+// The queued record's file bytes, sealed into `out` (S().plain is the scratch buffer); false with `why`.
+bool EncodeQueued(const Queued& q, std::string& out, std::string& why) {
+    auto c = CurrentCrypto(&why);
+    if (!c) return false;
+    CborWriter w(SaveStore::kMaxDepth);
+    std::string& plain = w.bytes();
+    plain.swap(S().plain);
+    plain.assign(kHeaderBytes, '\0');
+    try {
+        q.record->Encode(w);
+    } catch (const std::exception& e) {
+        w.Fail(std::string("cannot convert the record: ") + e.what());
+    }
+    bool ok = w.ok();
+    if (!ok) why = w.error();
+    ok = ok && SealInPlace(*c, plain, out, &why);
+    plain.swap(S().plain);
+    return ok;
 }
 }  // namespace
 
@@ -480,43 +603,165 @@ std::vector<std::string> SaveStore::PendingIds() {
     return ids;
 }
 
+namespace {
+void ReportFailure(const std::string& id, const std::string& why, const std::string& unsaved) {
+    State& s = S();
+    ++s.failedFlushes;
+    // Logged when the failure or the records it holds back change, not at every retry.
+    const std::string failure = "save of " + id + " failed: " + why + "; unsaved records: " + unsaved;
+    if (failure != s.reportedFailure) {
+        Log::Error(failure + " (retried after every frame)");
+        s.reportedFailure = failure;
+    }
+}
+
+void ReportRecovered() {
+    State& s = S();
+    if (s.failedFlushes == 0) return;
+    Log::Info("saves written again after " + std::to_string(s.failedFlushes) + " failed attempts");
+    s.failedFlushes = 0;
+    s.reportedFailure.clear();
+}
+
+// Takes what the writer finished: written records leave the in-flight list; a failure and the records
+// held back behind it go back into the queue (a newer copy saved meanwhile stays, in the older place).
+void Collect(bool wait) {
+    State& s = S();
+    Writer& w = *s.writer;
+    std::vector<Job> returned;
+    std::vector<uint64_t> written;
+    {
+        std::unique_lock<std::mutex> lock(w.m);
+        if (wait) w.idle.wait(lock, [&w] { return w.jobs.empty() && !w.busy; });
+        returned.swap(w.returned);
+        written.swap(w.written);
+        w.failing = false;
+    }
+    for (uint64_t serial : written)
+        for (auto it = s.inFlight.begin(); it != s.inFlight.end(); ++it)
+            if (it->second.serial == serial) {
+                s.inFlight.erase(it);
+                break;
+            }
+    if (returned.empty()) {
+        if (s.inFlight.empty() && s.queue.empty()) ReportRecovered();
+        return;
+    }
+    for (const Job& job : returned) {
+        auto f = s.inFlight.find(job.id);
+        if (f == s.inFlight.end()) continue;
+        auto [q, added] = s.queue.try_emplace(job.id);
+        if (added) q->second.record = f->second.record;
+        q->second.seq = added ? f->second.seq : std::min(q->second.seq, f->second.seq);
+        if (f->second.serial == job.serial) s.inFlight.erase(f);
+    }
+    std::string unsaved;
+    for (const std::string& id : SaveStore::PendingIds()) unsaved += (unsaved.empty() ? "" : ", ") + id;
+    ReportFailure(returned.front().id, returned.front().why, unsaved);
+}
+
+// Seals every queued record, in the write order, and hands it to the writer.
+bool HandOver() {
+    State& s = S();
+    const std::vector<std::string> ids = SaveStore::PendingIds();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::string& id = ids[i];
+        std::string why;
+        Job job;
+        if (!EncodeQueued(s.queue.at(id), job.bytes, why)) {
+            std::string unsaved;
+            for (std::size_t k = i; k < ids.size(); ++k) unsaved += (k > i ? ", " : "") + ids[k];
+            ReportFailure(id, why, unsaved);
+            return false;
+        }
+        job.id = id;
+        job.path = PathOf(id);
+        job.serial = s.nextSerial++;
+        InFlight& f = s.inFlight[id];
+        f.record = s.queue.at(id).record;
+        f.seq = s.queue.at(id).seq;
+        f.serial = job.serial;
+        s.queue.erase(id);
+        {
+            std::lock_guard<std::mutex> lock(s.writer->m);
+            s.writer->fsync = s.fsync;
+            s.writer->jobs.push_back(std::move(job));
+        }
+        s.writer->wake.notify_one();
+    }
+    return true;
+}
+
+// Before anything reads or changes the folder: every write handed over has happened.
+void Settle() {
+    if (S().writer) Collect(true);
+}
+}  // namespace
+
+void SaveStore::SetBackgroundWrites(bool on) {
+    State& s = S();
+    if (on == bool(s.writer)) return;
+    if (on) {
+        s.writer = std::make_unique<Writer>();
+        s.writer->thread = std::thread([w = s.writer.get()] { w->Run(); });
+        return;
+    }
+    Flush();
+    {
+        std::lock_guard<std::mutex> lock(s.writer->m);
+        s.writer->stop = true;
+    }
+    s.writer->wake.notify_all();
+    s.writer->thread.join();
+    s.writer.reset();
+}
+
+bool SaveStore::FlushInBackground() {
+    State& s = S();
+    if (!s.writer) return Flush();
+    {
+        // One hand-over at a time: while the last is still being written, this frame's copies wait and join
+        // the next (a slow disk writes fewer, later states, each of them whole and in order).
+        std::lock_guard<std::mutex> lock(s.writer->m);
+        if (!s.writer->jobs.empty() || s.writer->busy) return s.queue.empty();
+    }
+    Collect(false);
+    if (s.queue.empty()) return true;
+    return HandOver();
+}
+
 bool SaveStore::Flush() {
     State& s = S();
+    if (s.writer) {
+        Collect(true);
+        const bool handed = s.queue.empty() || HandOver();
+        Collect(true);
+        return handed && s.queue.empty();
+    }
     if (s.queue.empty()) return true;
     const std::vector<std::string> ids = PendingIds();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const std::string& id = ids[i];
         std::string why;
-        const std::optional<Json> value = Made(s.queue.at(id), why);
-        std::optional<std::string> bytes;
-        if (value) bytes = Encode(*value, &why);
-        if (!bytes || !ReplaceFile(id, *bytes, why)) {
-            ++s.failedFlushes;
+        if (!EncodeQueued(s.queue.at(id), s.sealed, why) || !ReplaceFile(id, s.sealed, why)) {
             std::string unsaved;
             for (std::size_t k = i; k < ids.size(); ++k) unsaved += (k > i ? ", " : "") + ids[k];
-            // Logged when the failure or the records it holds back change, not at every retry.
-            const std::string failure = "save of " + id + " failed: " + why + "; unsaved records: " + unsaved;
-            if (failure != s.reportedFailure) {
-                Log::Error(failure + " (retried after every frame)");
-                s.reportedFailure = failure;
-            }
+            ReportFailure(id, why, unsaved);
             return false;
         }
         s.queue.erase(id);
     }
-    if (s.failedFlushes > 0) {
-        Log::Info("saves written again after " + std::to_string(s.failedFlushes) + " failed attempts");
-        s.failedFlushes = 0;
-        s.reportedFailure.clear();
-    }
+    ReportRecovered();
     return true;
 }
 
 bool SaveStore::HasPending() {
-    return !S().queue.empty();
+    return !S().queue.empty() || !S().inFlight.empty();
 }
 
 void SaveStore::DiscardPending() {
+    Settle();
+    S().inFlight.clear();
     S().queue.clear();
     S().reportedFailure.clear();
     S().failedFlushes = 0;
@@ -532,6 +777,7 @@ bool SaveStore::CheckSettings(std::string& why) {
 
 std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
     if (!Usable("copy", id)) return {};
+    Settle();
     std::string bytes, why;
     if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) {
         Log::Error("copy of " + id + " failed: " + (why.empty() ? std::string("no such record") : why));
@@ -547,6 +793,8 @@ std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
 
 LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
     if (!Usable("load", id)) return LoadStatus::Absent;
+    // On its way to the disk: once written it is read from there, once failed it is queued again.
+    if (S().inFlight.count(id)) Settle();
     if (auto q = S().queue.find(id); q != S().queue.end()) {
         std::string why;
         std::optional<Json> value = Made(q->second, why);
@@ -584,13 +832,15 @@ LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
 
 bool SaveStore::Exists(const std::string& id) {
     if (!ValidId(id) || S().folder.empty()) return false;
-    if (S().queue.count(id)) return true;
+    if (S().queue.count(id) || S().inFlight.count(id)) return true;
     struct stat st {};
     return ::stat(PathOf(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void SaveStore::Delete(const std::string& id) {
     if (!Usable("delete", id)) return;
+    Settle();
+    S().inFlight.erase(id);
     S().queue.erase(id);
     for (const std::string& p : {PathOf(id), TempPathOf(id)})
         if (::unlink(p.c_str()) != 0 && errno != ENOENT)
@@ -599,6 +849,7 @@ void SaveStore::Delete(const std::string& id) {
 
 std::optional<Json> SaveStore::Peek(const std::string& id) {
     if (!ValidId(id) || S().folder.empty()) return std::nullopt;
+    Settle();
     std::string bytes, why;
     if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) return std::nullopt;
     return Decode(bytes, nullptr);

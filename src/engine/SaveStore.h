@@ -16,6 +16,12 @@
 // fails stays queued with everything after it, is retried at the next Flush (with the newer copies queued
 // meanwhile) and is logged once per failure by record, so no record moves ahead of one saved with it. Load
 // of a queued record answers the queued copy; Peek reads the disk only.
+//
+// With background writes on (the runner's choice), the frame's end only seals the records (their bytes as
+// they stood at the frame's end) and a writer thread writes them, in order, so a slow disk's syncs do not
+// hold up the frame; a failure found there goes back into the queue at the next frame's end, logged as
+// above. Flush, a pause, and everything that reads or changes the folder (Load from the disk, Peek,
+// Exists, Delete, KeepCopy, SetFolder) first wait for the writes handed over.
 // Main thread only.
 #include <cstddef>
 #include <exception>
@@ -26,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 namespace engine {
@@ -63,8 +70,14 @@ class SaveStore {
     static LoadStatus Load(const std::string& id, T& record);
 
     // Writes every queued record in the write order; stops at the first failure, which stays queued with the
-    // records after it. True when nothing is left queued. Each write replaces the file atomically.
+    // records after it. True when nothing is left queued. Each write replaces the file atomically. Returns
+    // once the records are on disk, also with background writes.
     static bool Flush();
+    // The frame's end: Flush, or with background writes, hands the records to the writer and returns.
+    static bool FlushInBackground();
+    // Whether writes go to a thread of their own (default off: Flush writes them itself).
+    static void SetBackgroundWrites(bool on);
+    // Queued, or handed to the writer and not yet written.
     static bool HasPending();
     // Queued records in the order Flush would write them.
     static std::vector<std::string> PendingIds();
@@ -99,19 +112,44 @@ class SaveStore {
     static constexpr int kMaxDepth = 128;
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
+    // How a queued record reaches the disk and answers a Load before it is written.
+    struct Pending {
+        virtual ~Pending() = default;
+        virtual void Encode(CborWriter& w) const = 0;
+        virtual Json ToJson() const = 0;
+    };
+
   private:
-    static bool Queue(const std::string& id, std::function<Json()> make);
+    static bool Queue(const std::string& id, std::shared_ptr<const Pending> record);
     static void SetAside(const std::string& id, const std::string& why);
     static bool IsQueued(const std::string& id);
     static void DropQueued(const std::string& id, const std::string& why);
 };
 
+// A record type may write itself straight to CBOR with a free function found by lookup,
+// `void WriteRecord(engine::CborWriter&, const T&)`, giving the bytes its JSON form would give; other types
+// go through their JSON form.
+template <class T>
+concept DirectRecord = requires(CborWriter& w, const T& r) {
+    WriteRecord(w, r);
+};
+
 template <class T>
 bool SaveStore::Save(const std::string& id, const T& record) {
-    // A copy of the record, turned into JSON only when it is written: a merge saves the play record at
-    // several steps, and only the last copy of the frame is converted.
-    auto copy = std::make_shared<const T>(record);
-    return Queue(id, [copy] { return Json(*copy); });
+    // A copy of the record, encoded only when it is written: a merge saves the play record at several
+    // steps, and only the last copy of the frame is encoded.
+    struct Copy final : Pending {
+        explicit Copy(const T& r) : record(r) {}
+        void Encode(CborWriter& w) const override {
+            if constexpr (DirectRecord<T>)
+                WriteRecord(w, record);
+            else
+                w.Write(Json(record));
+        }
+        Json ToJson() const override { return Json(record); }
+        T record;
+    };
+    return Queue(id, std::make_shared<const Copy>(record));
 }
 
 template <class T>
