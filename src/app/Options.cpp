@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/SaveStore.h"
+#include "host/GameServer.h"
 
 namespace app {
 namespace {
@@ -66,12 +67,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.saveDir)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(o.assetDir)) return std::nullopt;
+            if (!std::filesystem::is_directory(o.assetDir)) {
+                error = "--assets: no such folder: " + o.assetDir;
+                return std::nullopt;
+            }
         } else if (a == "--resources") {
             if (!value(o.resources)) return std::nullopt;
         } else if (a == "--server") {
             if (!value(o.server)) return std::nullopt;
         } else if (a == "--server-time") {
             if (!value(o.serverTime)) return std::nullopt;
+            int64_t ms = 0;
+            if (!host::GameServer::ParseLocalTime(o.serverTime, ms)) {
+                error = "--server-time needs \"YYYY-MM-DD HH:MM:SS\" (a local time), got " + o.serverTime;
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             try {

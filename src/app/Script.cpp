@@ -86,23 +86,32 @@ bool Script::ParseLine(const std::string& raw, int number, ScriptLine& out, std:
     out.number = number;
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    // '#' starts a comment unless it is inside quotes.
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == '#' && !quoted) {
-            line.resize(i);
-            break;
-        }
-    }
     std::vector<std::string> words;
     std::string cur;
-    bool inQuote = false, have = false;
-    for (char c : line) {
-        if (c == '"') {
-            inQuote = !inQuote;
+    char quote = 0;
+    bool have = false;
+    size_t end = line.size();
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote == '\'') {
+            if (c == '\'')
+                quote = 0;
+            else
+                cur += c;
+        } else if (quote == '"') {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+                cur += line[++i];
+            else if (c == '"')
+                quote = 0;
+            else
+                cur += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
             have = true;
-        } else if ((c == ' ' || c == '\t') && !inQuote) {
+        } else if (c == '#' && !have) {
+            end = i;
+            break;
+        } else if (c == ' ' || c == '\t') {
             if (have) words.push_back(cur);
             cur.clear();
             have = false;
@@ -111,7 +120,8 @@ bool Script::ParseLine(const std::string& raw, int number, ScriptLine& out, std:
             have = true;
         }
     }
-    if (inQuote) {
+    line.resize(end);
+    if (quote) {
         error = "unclosed quote";
         return false;
     }

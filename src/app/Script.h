@@ -13,7 +13,7 @@ class Game;
 struct ScriptLine {
     int number = 0;
     std::string command;
-    std::vector<std::string> args;  // words; "double quoted" words may hold spaces
+    std::vector<std::string> args;  // words; quoted words may hold spaces (see ParseLine)
     std::string rest;               // the raw text after the command word
 };
 
@@ -36,6 +36,10 @@ class Script {
     int RunText(const std::string& text, std::string& error);
     bool quit() const { return quit_; }
 
+    // Splits a line into words at spaces and tabs. 'single quotes' take everything up to the next single
+    // quote as it stands (a host text with double quotes, such as JSON); "double quotes" take spaces too,
+    // with a backslash before a double quote or a backslash. A '#' that starts a word outside quotes starts a
+    // comment; inside a word it is text ("2#3"). False, with `error`, for an unclosed quote.
     static bool ParseLine(const std::string& raw, int number, ScriptLine& out, std::string& error);
 
   private:

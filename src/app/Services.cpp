@@ -44,6 +44,7 @@ void DefineHostCommands() {
     });
     Script::Define("message", 2, 3, [](Game& g, const ScriptLine& l) -> std::string {
         if (!g.host()) return "no host is attached";
+        if (!host::Host::FindReceiverObject(l.args[0])) return "no active object named " + l.args[0];
         g.host()->SendMessage(l.args[0], l.args[1], l.args.size() > 2 ? l.args[2] : std::string());
         g.Frame();  // delivered at the start of the next frame
         return {};

@@ -371,8 +371,9 @@ void Http::Get(const std::string& url, double timeoutSeconds, Callback callback,
         req->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(std::min(timeout, 86400.0)));
         const double cap = Settings::Number("http.maxBodyBytes", double(kDefaultMaxBodyBytes));
-        const size_t maxBody =
-            maxBytes > 0 ? maxBytes : cap >= 0 ? size_t(std::min(cap, 1e12)) : kDefaultMaxBodyBytes;
+        const size_t maxBody = maxBytes > 0 ? maxBytes
+                               : cap >= 0   ? size_t(std::min(cap, 1e12))
+                                            : kDefaultMaxBodyBytes;
         {
             std::lock_guard<std::mutex> lock(Reg().m);
             Reg().running.push_back(req);

@@ -78,11 +78,17 @@ bool Host::Set(const std::string& setting, const std::string& value) {
     return false;
 }
 
-void Host::Deliver(const std::string& objectName, const std::string& methodName, const std::string& text) {
-    trace_.push_back(engine::Json{{"message", methodName}, {"object", objectName}, {"text", text}});
+engine::GameObject* Host::FindReceiverObject(const std::string& objectName) {
+    if (!engine::Engine::HasCurrent()) return nullptr;
     engine::Engine& eng = engine::Engine::Current();
     engine::GameObject* target = nullptr;
     for (size_t i = 0; i < eng.rootCount() && !target; ++i) target = FindReceiver(eng.root(i), objectName);
+    return target;
+}
+
+void Host::Deliver(const std::string& objectName, const std::string& methodName, const std::string& text) {
+    trace_.push_back(engine::Json{{"message", methodName}, {"object", objectName}, {"text", text}});
+    engine::GameObject* target = FindReceiverObject(objectName);
     if (!target) {
         engine::Log::Error("SendMessage: no active object named " + engine::Log::Clip(objectName) +
                            " to receive " + engine::Log::Clip(methodName));

@@ -17,6 +17,10 @@
 #include "engine/Application.h"
 #include "engine/Json.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace host {
 
 using Arg = std::variant<std::string, int32_t>;
@@ -42,6 +46,10 @@ class Host {
     // An answer for the start of the next frame of the current engine. Dropped if this host is gone by then.
     void SendMessage(const std::string& objectName, const std::string& methodName,
                      const std::string& text = {});
+
+    // The object a message to `objectName` would reach now: the first active one of that name (hidden,
+    // persistent objects count); null when there is none.
+    static engine::GameObject* FindReceiverObject(const std::string& objectName);
 
     // Behaviour switches (the runner's "host SETTING VALUE"); false, with an error line, when not understood.
     virtual bool Set(const std::string& setting, const std::string& value);

@@ -15,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/Layout.h"
 #include "scene/MainScene.h"
+#include "scene/Widgets.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/board/GetPeoPage.h"
 #include "xiake/board/UpPage.h"
@@ -49,50 +50,27 @@ constexpr float kTaskRowHeight = 169;
 constexpr float kTaskRowGap = 13;
 
 engine::Image* Img(GameObject* go, Color color, bool touch = false) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->color = color;
-    img->raycastTarget = touch;
-    return img;
+    return widgets::Paint(go, color, touch);
 }
 
 engine::Text* Label(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                     const std::string& text, int fontSize, Color color = kBody) {
-    auto* t = Rect(name, parent, centre, size)->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return widgets::Label(name, parent, centre, size, text, fontSize, color);
 }
 
 engine::Button* Btn(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                     const std::string& text, Color color, int fontSize = 30) {
-    GameObject* go = Rect(name, parent, centre, size);
-    auto* b = go->AddComponent<engine::Button>();
-    b->targetGraphic = Img(go, color, true);
-    Label("Text", go, {0, 0}, size, text, fontSize, Color::white());
-    return b;
+    return widgets::Press(name, parent, centre, size, color, text, fontSize);
 }
 
 // A dimmed full-screen popup with a centred panel.
 GameObject* Popup(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                   GameObject*& panel) {
-    GameObject* go = Stretch(name, parent);
-    Img(go, kDim, true);
-    panel = Rect("bg", go, centre, size);
-    Img(panel, kPanel);
-    return go;
+    return widgets::Popup(name, parent, centre, size, kDim, kPanel, panel);
 }
 
 engine::Image* Bar(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
-    GameObject* back = Rect(name + "Bg", parent, centre, size);
-    Img(back, kBarBack);
-    auto* img = Img(Stretch(name, back), kBar);
-    img->type = engine::Image::Type::Filled;
-    img->fillMethod = engine::Image::FillMethod::Horizontal;
-    img->fillOrigin = engine::Image::Left;
-    return img;
+    return widgets::FillBar(name, parent, centre, size, kBarBack, kBar);
 }
 
 // A vertical scroll view: the viewport (clipping, named `name`) and its content with a row stack.

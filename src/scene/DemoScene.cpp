@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "scene/Layout.h"
+#include "scene/Widgets.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/ui/DialogPage.h"
 #include "xiake/framework/ui/UIManager.h"
@@ -110,18 +111,10 @@ I* AddImage(GameObject* go, Color color, const std::string& sprite = {}) {
     return img;
 }
 
-engine::Text* AddText(GameObject* go, const std::string& text, int fontSize, Color color) {
-    auto* t = go->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
-}
+using widgets::Write;
 
 void Label(GameObject* parent, const std::string& text, int fontSize, Color color) {
-    AddText(Stretch("Text", parent), text, fontSize, color);
+    Write(Stretch("Text", parent), text, fontSize, color);
 }
 
 // A row of ToggleExp tabs in one group; the first is on.
@@ -171,8 +164,8 @@ void BuildPages(DemoScene* page, GameObject* parent) {
         prt->anchoredPosition = {kViewSize.x * (float(i) + 0.5f), 0};
         prt->sizeDelta = kViewSize - Vector2{40, 40};
         AddImage(p, kPages[i]);
-        AddText(Rect("title", p, {0, 140}, {400, 60}),
-                std::string("第") + std::to_string(i + 1) + "页 · " + titles[i], 34, kInk);
+        Write(Rect("title", p, {0, 140}, {400, 60}),
+              std::string("第") + std::to_string(i + 1) + "页 · " + titles[i], 34, kInk);
         GameObject* icon = Rect("icon", p, {0, -20}, {160, 160});
         AddImage(icon, Color::white(), "icon_hongbao_1")->raycastTarget = false;
         if (i == 0) icon->AddComponent<HuxiScript2>()->t = icon->transform().rectTransform();
@@ -215,9 +208,9 @@ DemoScene* BuildDemoPage(GameObject* parent) {
     AddImage(go, kBack);
     auto* page = go->AddComponent<DemoScene>();
 
-    AddText(Rect("title", go, {0, 540}, {600, 80}), "控件演示", 48, Color::white());
+    Write(Rect("title", go, {0, 540}, {600, 80}), "控件演示", 48, Color::white());
     BuildTabs(page, go);
-    page->statusTF = AddText(Rect("statusTF", go, {0, 350}, {600, 50}), "当前：剑修", 28, kMark);
+    page->statusTF = Write(Rect("statusTF", go, {0, 350}, {600, 50}), "当前：剑修", 28, kMark);
     BuildPages(page, go);
 
     GameObject* drag = Rect("dragHandle", go, {0, -330}, {140, 140});

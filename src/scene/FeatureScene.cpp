@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/Layout.h"
+#include "scene/Widgets.h"
 #include "xiake/features/OnLineItem.h"
 #include "xiake/features/SignItemScript.h"
 #include "xiake/features/SignPanel.h"
@@ -41,44 +42,26 @@ const Color kGreen{0.3f, 0.75f, 0.35f, 1};
 const Color kCard{1, 0.88f, 0.7f, 1};
 const Color kBarBack{0.45f, 0.3f, 0.22f, 1};
 
-// Widgets of these pages: plain images (no touches unless asked), centred texts, buttons with a label.
+// Widgets of these pages, in their palette.
 struct Ui {
     static engine::Image* Img(GameObject* go, Color c, bool touch = false) {
-        auto* img = go->AddComponent<engine::Image>();
-        img->color = c;
-        img->raycastTarget = touch;
-        return img;
+        return widgets::Paint(go, c, touch);
     }
     static GameObject* Box(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, Color c) {
-        GameObject* go = Rect(name, parent, at, size);
-        Img(go, c);
-        return go;
+        return widgets::Box(name, parent, at, size, c);
     }
     static engine::Text* Label(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
                                const std::string& text, int fontSize, Color c = kBody) {
-        auto* t = Rect(name, parent, at, size)->AddComponent<engine::Text>();
-        t->text = text;
-        t->fontSize = fontSize;
-        t->color = c;
-        t->alignment = engine::TextAnchor::MiddleCenter;
-        t->raycastTarget = false;
-        return t;
+        return widgets::Label(name, parent, at, size, text, fontSize, c);
     }
     static engine::Button* Btn(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
                                const std::string& label, Color c = kButton, int fontSize = 30) {
-        GameObject* go = Rect(name, parent, at, size);
-        auto* b = go->AddComponent<engine::Button>();
-        b->targetGraphic = Img(go, c, true);
-        Label("Text", go, {0, 0}, size, label, fontSize, Color::white());
-        return b;
+        return widgets::Press(name, parent, at, size, c, label, fontSize);
     }
     // A dim layer that takes every touch, with a panel.
     static GameObject* Popup(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
                              GameObject*& panel) {
-        GameObject* page = Stretch(name, parent);
-        Img(page, kDim, true);
-        panel = Box("bg", page, at, size, kPanel);
-        return page;
+        return widgets::Popup(name, parent, at, size, kDim, kPanel, panel);
     }
     static GameObject* Dot(GameObject* holder, Vector2 at) {
         GameObject* dot = Box("red", holder, at, {22, 22}, kRed);
@@ -87,11 +70,7 @@ struct Ui {
     }
     static engine::Image* Bar(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
                               Color c) {
-        GameObject* back = Box(name + "Bg", parent, at, size, kBarBack);
-        engine::Image* img = Img(Stretch(name, back), c);
-        img->type = engine::Image::Type::Filled;
-        img->fillMethod = engine::Image::FillMethod::Horizontal;
-        img->fillOrigin = engine::Image::Left;
+        engine::Image* img = widgets::FillBar(name, parent, at, size, kBarBack, c);
         img->SetFillAmount(0);
         return img;
     }

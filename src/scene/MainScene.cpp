@@ -15,7 +15,9 @@
 #include "scene/BattleScene.h"
 #include "scene/FeatureScene.h"
 #include "scene/Layout.h"
+#include "scene/LevelScene.h"
 #include "scene/RewardScene.h"
+#include "scene/Widgets.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/board/BoxsSetting.h"
@@ -44,6 +46,8 @@
 #include "xiake/framework/ui/UIRoot.h"
 #include "xiake/framework/ui/widgets/ToggleExp.h"
 #include "xiake/framework/ui/widgets/ToggleExpGroup.h"
+#include "xiake/rewards/CashPanel.h"
+#include "xiake/rewards/HBPanel.h"
 #include "xiake/rewards/NewHBPage.h"
 #include "xiake/rewards/TixianPanel.h"
 #include "xiake/rewards/UIRedPanel.h"
@@ -52,6 +56,7 @@
 #include "xiake/screens/OutPage.h"
 #include "xiake/screens/SetPage.h"
 #include "xiake/screens/StopPage.h"
+#include "xiake/screens/WinPage.h"
 
 namespace scene {
 namespace {
@@ -94,22 +99,12 @@ using layout::Stretch;
 
 // Images take no touches unless asked: cells and bars must be the ones the drag's ray hits.
 engine::Image* AddImage(GameObject* go, Color color, const std::string& sprite = {}, bool touch = false) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->color = color;
-    img->sprite = sprite;
-    img->raycastTarget = touch;
-    return img;
+    return widgets::Paint(go, color, touch, sprite);
 }
 
 engine::Text* MakeText(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                        const std::string& text, int fontSize, Color color = Color::white()) {
-    auto* t = Rect(name, parent, centre, size)->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return widgets::Label(name, parent, centre, size, text, fontSize, color);
 }
 
 engine::Button* AddButton(GameObject* go, engine::Image* img) {
@@ -121,10 +116,7 @@ engine::Button* AddButton(GameObject* go, engine::Image* img) {
 engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                            const std::string& label, Color color, int fontSize = 26,
                            const std::string& sprite = {}) {
-    GameObject* go = Rect(name, parent, centre, size);
-    engine::Button* b = AddButton(go, AddImage(go, color, sprite, true));
-    MakeText("Text", go, {0, 0}, size, label, fontSize);
-    return b;
+    return widgets::Press(name, parent, centre, size, color, label, fontSize, Color::white(), sprite);
 }
 
 // The red dot of a button or of its holder.
@@ -154,13 +146,7 @@ engine::Button* HeldButton(const std::string& holderName, const std::string& nam
 // A horizontal fill bar: its background and the filled image.
 engine::Image* FillBar(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                        Color fill) {
-    GameObject* back = Rect(name + "Bg", parent, centre, size);
-    AddImage(back, kBarBack);
-    engine::Image* img = AddImage(Stretch(name, back), fill);
-    img->type = engine::Image::Type::Filled;
-    img->fillMethod = engine::Image::FillMethod::Horizontal;
-    img->fillOrigin = engine::Image::Left;
-    return img;
+    return widgets::FillBar(name, parent, centre, size, kBarBack, fill);
 }
 
 // A fighter's UI figure: the skeleton graphic "UiItem" with its face changer.
@@ -465,14 +451,17 @@ void BuildPendingPages(GameObject* parent, MyMainPage* page, const std::array<On
     pages.push_back(PendingPage<PigMoneyUI>(parent, "PigMoneyPopup", "存钱罐"));
     UIRedPanel* withdraw = BuildRedPanel(parent);
     pages.push_back(withdraw);
-    pages.push_back(PendingPage<TixianPanel>(parent, "tixianPanel", "提现"));
-    pages.push_back(PendingPage<UpTiPage>(parent, "upTiPage", "升级提现"));
+    pages.push_back(BuildTixianPanel(parent));
+    pages.push_back(BuildUpTiPage(parent));
     pages.push_back(PendingPage<FHPage>(parent, "fhPage", "分红"));
     pages.push_back(PendingPage<DayFHPage>(parent, "dayFHPage", "每日任务"));
     pages.push_back(PendingPage<NewPeoPage>(parent, "newPeoPage", "新人福利"));
     pages.push_back(BuildSetPage(parent));
     pages.push_back(BuildOutPage(parent));
-    pages.push_back(PendingPage<StopPage>(parent, "stopPage", "暂停"));
+    pages.push_back(BuildStopPage(parent));
+    pages.push_back(BuildWinPage(parent));
+    pages.push_back(BuildHBPanel(parent));
+    pages.push_back(BuildCashPanel(parent));
     pages.push_back(BuildGetPeoPage(parent));
     pages.push_back(BuildUpPage(parent));
     pages.push_back(BuildNewHBPage(parent));
@@ -529,6 +518,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     page->root = Stretch("root", inGame);
     inGame->SetActive(false);
     page->inGame = inGame;
+    BuildLevelTools(page);
 
     // Buttons whose pages the scene opens.
     OnClick(page->setBt, page, &MyMainPage::SetBtOnClick);

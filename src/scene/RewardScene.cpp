@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/Layout.h"
+#include "scene/Widgets.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BuySoldierScript.h"
 #include "xiake/board/OneRole.h"
@@ -35,33 +36,9 @@ const Color kBrown{0.45f, 0.12f, 0.05f, 1};
 const Color kGrey{0.55f, 0.5f, 0.48f, 1};
 const Color kShade{0, 0, 0, 0.7f};
 
-engine::Image* Paint(GameObject* go, Color color, bool touch = false) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->color = color;
-    img->raycastTarget = touch;
-    return img;
-}
-
-engine::Text* Label(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
-                    const std::string& text, int fontSize, Color color) {
-    auto* t = Rect(name, parent, centre, size)->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
-}
-
-// A button: its own image takes the touches; `label` goes on a child "Text" unless empty.
-engine::Button* Press(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size, Color color,
-                      const std::string& label, int fontSize, Color textColor) {
-    GameObject* go = Rect(name, parent, centre, size);
-    auto* b = go->AddComponent<engine::Button>();
-    b->targetGraphic = Paint(go, color, true);
-    if (!label.empty()) Label("Text", go, {0, 0}, size, label, fontSize, textColor);
-    return b;
-}
+using widgets::Label;
+using widgets::Paint;
+using widgets::Press;
 
 engine::RectTransform* RectOf(const GameObject* go) {
     return go ? go->GetComponent<engine::RectTransform>() : nullptr;

@@ -11,6 +11,7 @@
 #include "scene/DemoScene.h"
 #include "scene/Layout.h"
 #include "scene/MainScene.h"
+#include "scene/Widgets.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/core/ObjectPool.h"
 #include "xiake/framework/ui/DialogPage.h"
@@ -55,19 +56,11 @@ engine::Image* AddImage(GameObject* go, Color color) {
     return img;
 }
 
-engine::Text* AddText(GameObject* go, const std::string& text, int fontSize, Color color) {
-    auto* t = go->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
-}
+using widgets::Write;
 
 engine::Text* MakeText(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                        const std::string& text, int fontSize, Color color) {
-    return AddText(Rect(name, parent, centre, size), text, fontSize, color);
+    return Write(Rect(name, parent, centre, size), text, fontSize, color);
 }
 
 // A button with its own image as touch target and a label child "Text".
@@ -77,7 +70,7 @@ engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 
     engine::Image* img = AddImage(go, color);
     auto* b = go->AddComponent<engine::Button>();
     b->targetGraphic = img;
-    AddText(Stretch("Text", go), label, 32, Color::white());
+    Write(Stretch("Text", go), label, 32, Color::white());
     return b;
 }
 

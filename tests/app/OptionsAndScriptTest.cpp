@@ -33,6 +33,9 @@ TEST(Options, ParsesEveryOptionAndRejectsBadValues) {
         {{"--size", "0x5"}, "--size needs WxH"},
         {{"--script", "a"}, "--script needs --headless"},
         {{"--fly"}, "unknown option --fly"},
+        {{"--server-time", "2026-13-01 00:00:00"}, "--server-time needs \"YYYY-MM-DD HH:MM:SS\""},
+        {{"--server-time", "tomorrow"}, "--server-time needs"},
+        {{"--assets", "/nonexistent/xiake-assets"}, "--assets: no such folder: /nonexistent/xiake-assets"},
     };
     for (const auto& b : bad) {
         err.clear();
@@ -52,5 +55,25 @@ TEST(ScriptLine, SplitsWordsQuotesAndComments) {
     ASSERT_TRUE(app::Script::ParseLine("   # only a comment", 5, l, err));
     EXPECT_TRUE(l.command.empty());
     EXPECT_FALSE(app::Script::ParseLine("tap \"open", 6, l, err));
+    EXPECT_EQ(err, "unclosed quote");
+
+    // Texts with double quotes: single quotes take them as they stand, double quotes take \" and \\.
+    const struct {
+        const char* line;
+        const char* text;
+    } texts[] = {
+        {R"(message W M '{"k":"a b"}')", R"({"k":"a b"})"},
+        {R"(message W M "say \"hi\"")", R"(say "hi")"},
+        {R"(message W M "back\\slash # kept")", R"(back\slash # kept)"},
+        {R"(message W M 2#2#2#junk # a comment)", "2#2#2#junk"},  // '#' starts a comment only as a word
+        {R"(message W M "")", ""},
+    };
+    for (const auto& t : texts) {
+        err.clear();
+        ASSERT_TRUE(app::Script::ParseLine(t.line, 7, l, err)) << t.line << ": " << err;
+        ASSERT_EQ(l.args.size(), 3u) << t.line;
+        EXPECT_EQ(l.args[2], t.text) << t.line;
+    }
+    EXPECT_FALSE(app::Script::ParseLine("message W M 'open", 8, l, err));
     EXPECT_EQ(err, "unclosed quote");
 }

@@ -1,6 +1,7 @@
-// Every sprite the game can show has a look of its own in assets/Resources/SpriteLooks.json: the built scene
-// (every object, shown or not, after the start page has handed over), every registered template and every
-// sprite of the shipped atlases. A page that adds sprites adds their looks, or this test names them.
+// Every sprite the game can show has a look of its own in assets/Resources/SpriteLooks.json, or a picture of
+// its own (a shipped PNG, such as Fight/white.png): the built scene (every object, shown or not, after the
+// start page has handed over), every registered template and every sprite of the shipped atlases. A page that
+// adds sprites adds their looks or pictures, or this test names them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,6 +42,13 @@ void Collect(const GameObject* go, std::map<std::string, std::string>& used) {
     }
     for (size_t i = 0; i < go->childCount(); ++i) Collect(go->child(i), used);
 }
+
+// A sprite drawn from a PNG of its own needs no look.
+bool HasPicture(const std::string& key) {
+    const engine::SpriteEntry* e = engine::Resources::FindSprite(key);
+    if (!e && engine::Resources::LoadSprite(key, false)) e = engine::Resources::FindSprite(key);
+    return e && !e->file.empty();
+}
 }  // namespace
 
 TEST(SpriteLooksCoverage, EverySpriteOfTheSceneTemplatesAndAtlasesHasALookOfItsOwn) {
@@ -67,9 +75,13 @@ TEST(SpriteLooksCoverage, EverySpriteOfTheSceneTemplatesAndAtlasesHasALookOfItsO
             for (const auto& s : atlas->sprites) used.emplace(s.name, "atlas " + AtlasTypeName(t));
 
     EXPECT_TRUE(used.count("touxiang") && used.count("NeedLoad/fkdq_fjdq_03")) << "the walk sees the scene";
+    EXPECT_TRUE(used.count("Fight/white") && HasPicture("Fight/white"))
+        << "the battle's quads have a picture";
+    EXPECT_FALSE(HasPicture("touxiang"));
     std::string missing;
     for (const auto& [key, where] : used)
-        if (!engine::Resources::Looks().Find(key)) missing += "\n  " + key + "  (" + where + ")";
+        if (!engine::Resources::Looks().Find(key) && !HasPicture(key))
+            missing += "\n  " + key + "  (" + where + ")";
     EXPECT_TRUE(missing.empty()) << "sprites without a look in assets/Resources/SpriteLooks.json:" << missing;
     std::filesystem::remove_all(dir);
 }

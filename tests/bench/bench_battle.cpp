@@ -1,6 +1,6 @@
 // A whole battle of the largest shipped level (the most units, squad and enemies together), simulated
-// headless at 1/60 s frames from the fight button to the result: how many times faster than real time it
-// runs ("x_realtime"), and the mean frame cost of its busiest second ("busiest_us").
+// headless at 1/60 s frames from the fight button to its end (the popup shown): how many times faster than
+// real time it runs ("x_realtime"), and the mean frame cost of its busiest second ("busiest_us").
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "BenchGameEnv.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -28,31 +29,6 @@
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 using Clock = std::chrono::steady_clock;
-
-struct Env {
-    std::filesystem::path dir;
-    host::ScriptedHost host;
-    Env() {
-        dir = std::filesystem::temp_directory_path() / ("xiake-bench-battle-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        engine::Assets::SetRoots(XIAKE_SOURCE_DIR "/assets");
-        engine::Settings::Load(XIAKE_SOURCE_DIR "/assets/settings.json");
-        engine::SaveStore::SetFolder(dir.string());
-        engine::SaveStore::SetFsync(false);
-        host::Host::SetCurrent(&host);
-        GameClock::year = 2024;
-        GameClock::month = 5;
-        GameClock::day = 3;
-        GameClock::hour = 10;
-        GameClock::ServerTimeSuccess = true;
-    }
-    ~Env() {
-        host::Host::SetCurrent(nullptr);
-        GameClock::ResetState();
-        engine::SaveStore::SetFsync(true);
-        std::filesystem::remove_all(dir);
-    }
-};
 
 struct Game {
     std::unique_ptr<engine::Engine> eng;
@@ -93,13 +69,12 @@ bool Prepare(Game& g) {
     const LevelConfig* row = StaticData::Instance().GetInfo<LevelConfig>(best);
     for (int i = 0; i < row->EnemyNum(); ++i)
         m->AddNewPlayer(FightManager::ArmyType(i % 3), std::min(50, bestLevel));
-    m->onResult = [](const FightResult&) {};
     g.page->fightBt->InitFight();
     return true;
 }
 
 void BM_BattleOfTheLargestLevel(benchmark::State& state) {
-    Env env;
+    BenchGameEnv env("battle");
     double simulated = 0, wall = 0, busiest = 0;
     int busiestSecond = 0;
     int level = 0;
@@ -129,7 +104,7 @@ void BM_BattleOfTheLargestLevel(benchmark::State& state) {
             s.second += 1;
             ++frames;
             started = started || m->isFighting;
-            if (started && !GameManager::Instance().isFight) break;
+            if (started && m->players.empty()) break;  // the end has cleaned up; its popup is shown
         }
         wall += std::chrono::duration<double>(Clock::now() - start).count();
         simulated += frames * kFrame;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "BenchGameEnv.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -25,31 +26,6 @@
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
-
-struct Env {
-    std::filesystem::path dir;
-    host::ScriptedHost host;
-    Env() {
-        dir = std::filesystem::temp_directory_path() / ("xiake-bench-main-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        engine::Assets::SetRoots(XIAKE_SOURCE_DIR "/assets");
-        engine::Settings::Load(XIAKE_SOURCE_DIR "/assets/settings.json");
-        engine::SaveStore::SetFolder(dir.string());
-        engine::SaveStore::SetFsync(false);
-        host::Host::SetCurrent(&host);
-        GameClock::year = 2024;
-        GameClock::month = 5;
-        GameClock::day = 3;
-        GameClock::hour = 10;
-        GameClock::ServerTimeSuccess = true;
-    }
-    ~Env() {
-        host::Host::SetCurrent(nullptr);
-        GameClock::ResetState();
-        engine::SaveStore::SetFsync(true);
-        std::filesystem::remove_all(dir);
-    }
-};
 
 // Twelve fighters: distinct levels (no pair to merge), or six equal pairs.
 void FillBoard(MyMainPage* page, bool pairs) {
@@ -74,7 +50,7 @@ void EmptyBars(MyMainPage* page) {
 
 void BM_MainScreenFrame(benchmark::State& state) {
     const bool merging = state.range(0) != 0;
-    Env env;
+    BenchGameEnv env("main");
     SingletonRegistry::ResetAll();
     engine::Engine eng;
     engine::Log::SetEcho(false);

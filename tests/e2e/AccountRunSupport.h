@@ -85,7 +85,7 @@ inline bool EditRecord(const std::filesystem::path& saveDir, const std::string& 
     Json record;
     if (engine::SaveStore::LoadJson(id, record) != engine::LoadStatus::Ok) return false;
     change(record);
-    return engine::SaveStore::SaveJson(id, record);
+    return engine::SaveStore::SaveJson(id, record) && engine::SaveStore::Flush();
 }
 
 // The desktop host's reward server as a player on another install left it.

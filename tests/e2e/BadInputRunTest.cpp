@@ -60,7 +60,7 @@ TEST(BadInputRun, AFolderThatCannotBeWrittenKeepsTheRecordsQueuedAndEndsWithStat
         ::chmod(dir.c_str(), 0777);
     }
     ::chmod((dir / "save").c_str(), 0555);
-    const e2e::Run run = e2e::RunScript(dir, "wait 2\ntap buy1\nwait 1\n", "", asUser);
+    const e2e::Run run = e2e::RunScript(dir, "wait 2\ndrag box1 box2\nwait 1\n", "", asUser);
     ::chmod((dir / "save").c_str(), 0755);
     ASSERT_EQ(run.status, 3) << run.stderrText;
     EXPECT_NE(run.stderrText.find("xiake: unsaved records: PlayConfig.dat"), std::string::npos)
@@ -71,8 +71,8 @@ TEST(BadInputRun, AFolderThatCannotBeWrittenKeepsTheRecordsQueuedAndEndsWithStat
     EXPECT_LE(LogCount(run.dump, "save of PlayConfig.dat failed"), 3u);
     EXPECT_EQ(LogCount(run.dump, "unsaved records: PlayConfig.dat, Play.dat, UmengSave.dat"), 1u);
     EXPECT_FALSE(run.dump["unsaved"].empty());
-    // The game went on: the recruit happened in memory.
-    EXPECT_EQ(run.dump["memory"]["Play.dat"]["solDic"]["1"]["boxItem"]["box3"]["state"], 3);
+    // The game went on: the merge happened in memory.
+    EXPECT_EQ(run.dump["memory"]["Play.dat"]["solDic"]["1"]["boxItem"]["box2"]["arnm"]["Level"], 2);
 }
 
 TEST(BadInputRun, BadSaveSettingsStopStartUpLikeABadSheet) {

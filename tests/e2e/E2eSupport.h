@@ -14,6 +14,11 @@
 
 namespace e2e {
 
+// A new player's first minutes, after which the main screen takes every touch: the guided merge of box1 and
+// box2 (the guide's mask takes every other touch) and its "new" envelope, opened and collected.
+inline const std::string kNewPlayer =
+    "wait 2\ndrag box1 box2\nwait 1\ntap newHBPage/adHbBt\ntap newHBPage/zhiBt1\nwait 2\n";
+
 struct Run {
     int status = -1;
     std::string stderrText;
@@ -38,9 +43,9 @@ inline Run RunScriptWith(const std::string& exe, const std::filesystem::path& di
     const auto dumpFile = dir / "dump.json";
     const auto errFile = dir / "stderr.txt";
     std::filesystem::remove(dumpFile);
-    std::string cmd = env + (env.empty() ? "" : " ") + "'" + exe + "' --headless --script '" + script.string() +
-                      "' --dump '" + dumpFile.string() + "' --save-dir '" + (dir / "save").string() + "' " + extra +
-                      " 2>'" + errFile.string() + "'";
+    std::string cmd = env + (env.empty() ? "" : " ") + "'" + exe + "' --headless --script '" +
+                      script.string() + "' --dump '" + dumpFile.string() + "' --save-dir '" +
+                      (dir / "save").string() + "' " + extra + " 2>'" + errFile.string() + "'";
     Run r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

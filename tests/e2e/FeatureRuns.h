@@ -1,7 +1,10 @@
 #pragma once
 // Helpers of the feature runs: several launches on one save folder, each with its own server time, and the
 // parts of a dump that they check.
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,16 +18,31 @@ inline Run Launch(const std::filesystem::path& dir, const std::string& script, c
     return RunScript(dir, script, "--server-time '" + serverTime + "' " + extra);
 }
 
-// "id param" of every analytics event sent to the host, in order.
-inline std::vector<std::string> EventsOf(const engine::Json& dump) {
-    std::vector<std::string> out;
-    for (const engine::Json& e : dump["host"]) {
-        if (!e.contains("call") || e["call"] != "umengOnEvent") continue;
-        std::string s = e["args"][0].get<std::string>();
-        if (e["args"].size() > 1) s += " " + e["args"][1].get<std::string>();
-        out.push_back(s);
-    }
-    return out;
+// A first launch that only takes a new player past the guided first merge and its envelope (kNewPlayer), so
+// that the launches after it on the same save folder find every button free. Run it on an earlier day than
+// theirs: the day change then clears what it counted (seconds online).
+inline void PastGuide(const std::filesystem::path& dir, const std::string& serverTime,
+                      const std::string& extra = {}) {
+    const Run r = Launch(dir, kNewPlayer, serverTime, extra);
+    EXPECT_EQ(r.status, 0) << r.stderrText;
+}
+
+// Writes a sheet into a --resources folder (made when absent) and returns the option naming the folder.
+inline std::string WriteSheet(const std::filesystem::path& res, const std::string& sheet,
+                              const std::string& csv) {
+    std::filesystem::create_directories(res);
+    std::ofstream(res / (sheet + ".csv")) << csv;
+    return "--resources '" + res.string() + "'";
+}
+
+// The prize that the open red-envelope popup shows in percent ("+12.34%": the plain layout's biNum, the cash
+// layout's addHbTF), or -1 when it is not shown.
+inline float PopupPrize(const engine::Json& dump) {
+    const engine::Json& t = dump["texts"];
+    for (const char* path :
+         {"UIRoot/newHBPage/two/moveRoot/biNum", "UIRoot/newHBPage/two/moveRoot/hbBox/addHbTF"})
+        if (t.contains(path)) return std::stof(t[path].get<std::string>().substr(1));
+    return -1.f;
 }
 
 inline size_t Count(const std::vector<std::string>& list, const std::string& item) {
@@ -56,12 +74,6 @@ inline std::vector<std::string> LogLines(const engine::Json& dump, const std::st
         if (text.find(fragment) != std::string::npos) out.push_back(text);
     }
     return out;
-}
-
-// The prize of the red-envelope popup as it logs it ("num=12.5 ...").
-inline float PopupNum(const std::string& line) {
-    const auto at = line.find("num=");
-    return at == std::string::npos ? -1.f : std::stof(line.substr(at + 4));
 }
 
 }  // namespace e2e

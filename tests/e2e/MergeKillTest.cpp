@@ -1,6 +1,7 @@
-// The real runner killed in the middle of its saves: a recruit and the guided merge are played with the
-// process killed just before its 1st, 2nd, 3rd ... replacement of a record, until a run gets through. Every
-// restart must find the board as it stood at a frame boundary: never the merged fighter beside its source.
+// The real runner killed in the middle of its saves: the guided merge, its envelope and a recruit are played
+// with the process killed just before its 1st, 2nd, 3rd ... replacement of a record, until a run gets
+// through. Every restart must find the board as it stood at a frame boundary: never the merged fighter beside
+// its source.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +27,7 @@ V CarLevels(const engine::Json& play) {
 
 TEST(MergeKill, EveryKillDuringARecruitAndAMergeLeavesTheBoardOfAFrameBoundary) {
     const auto dir = e2e::TempDir("mergekill");
-    const std::set<V> boundaries = {{1, 1, 0, 0}, {1, 1, 1, 0}, {0, 2, 1, 0}};
+    const std::set<V> boundaries = {{1, 1, 0, 0}, {0, 2, 0, 0}, {0, 2, 1, 0}};
     std::set<V> seen;
     int killed = 0;
     for (int n = 1; n <= 100; ++n) {
@@ -35,7 +36,7 @@ TEST(MergeKill, EveryKillDuringARecruitAndAMergeLeavesTheBoardOfAFrameBoundary) 
         const std::string env = std::string("LD_PRELOAD='") + XIAKE_KILL_SHIM +
                                 "' XIAKE_KILL_AT_RENAME=" + std::to_string(n) +
                                 " ASAN_OPTIONS=verify_asan_link_order=0";
-        const e2e::Run run = e2e::RunScript(dir, "wait 2\ntap buy1\ndrag box1 box2\nwait 1\n", "", env);
+        const e2e::Run run = e2e::RunScript(dir, e2e::kNewPlayer + "tap buy1\nwait 1\n", "", env);
         if (run.status == 0) break;  // the run got past its last write: every point has been tried
         ASSERT_TRUE(run.status == -1 || run.status == 128 + 9) << run.status << "\n" << run.stderrText;
         ++killed;
@@ -46,8 +47,8 @@ TEST(MergeKill, EveryKillDuringARecruitAndAMergeLeavesTheBoardOfAFrameBoundary) 
         seen.insert(board);
     }
     EXPECT_GE(killed, 3);
-    EXPECT_TRUE(seen.count({1, 1, 1, 0})) << "a kill after the recruit's write";
-    EXPECT_TRUE(seen.count({0, 2, 1, 0})) << "a kill after the merge's write";
+    EXPECT_TRUE(seen.count({0, 2, 0, 0})) << "a kill after the merge's write";
+    EXPECT_TRUE(seen.count({0, 2, 1, 0})) << "a kill after the recruit's write";
 }
 
 }  // namespace

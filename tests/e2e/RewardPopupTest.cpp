@@ -15,9 +15,7 @@ namespace {
 
 using engine::Json;
 
-// A new player's first minutes: the guided merge and its "new" envelope, opened and collected.
-const std::string kNewPlayer =
-    "wait 2\ndrag box1 box2\nwait 1\ntap newHBPage/adHbBt\ntap newHBPage/zhiBt1\nwait 2\n";
+using e2e::kNewPlayer;
 
 Json Load(const std::filesystem::path& file) {
     std::ifstream in(file);

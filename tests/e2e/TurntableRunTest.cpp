@@ -22,8 +22,10 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
     std::ofstream(dir / "res" / "配置表_TurnConfig_Sheet.csv")
         << "ID,Type,Num,RedType\n1,1,1,1\n2,1,2,2\n3,1,3,3\n4,1,4,4\n5,1,1,1\n6,1,2,2\n7,1,3,3\n8,1,4,4\n";
     const std::string res = "--resources '" + (dir / "res").string() + "'";
+    e2e::PastGuide(dir, "2024-05-02 10:00:00", res);
     auto file = [&](const std::string& name) { return (dir / (name + ".json")).string(); };
-    const std::string spin = "tap adGetBtn\nwait 3.2\n";  // the video (1 s), the wheel (2 s)
+    // The video (1 s), the wheel (2 s), the slot's envelope collected (a collect logs "!!!" and its percent).
+    const std::string spin = "tap adGetBtn\nwait 3.2\ntap newHBPage/zhiBt1\nwait 0.4\n";
 
     // Morning: the day's first check refills and marks window 1.
     e2e::Run r = e2e::Launch(dir,
@@ -44,11 +46,11 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
     EXPECT_EQ(e2e::Shown(three, "TurntablePage/bg/lastTurntableText"), "剩余7次");
     EXPECT_EQ(e2e::CallsWith(three, "showRwAd", "zp_video"), 3u);
     EXPECT_EQ(e2e::LogLines(three, "选中").size(), 3u);
-    const auto events = e2e::EventsOf(three);
+    const auto events = e2e::Events(three);
     EXPECT_EQ(e2e::Count(events, "lottery_join"), 3u);
     EXPECT_EQ(e2e::Count(events, "lottery_video"), 3u);
     EXPECT_EQ(three["memory"]["Turn.dat"]["leiTurn"], 3);
-    EXPECT_EQ(e2e::LogLines(three, "sign=turn").size(), 3u) << "each spin pays its slot";
+    EXPECT_EQ(e2e::LogLines(three, "!!!").size(), 3u) << "each spin pays its slot";
 
     EXPECT_EQ(r.dump["records"]["Turn.dat"]["TurntableNum"], 10) << "12:00 has passed with the page open";
     EXPECT_TRUE(r.dump["records"]["Turn.dat"]["isTwelveRest"].get<bool>());

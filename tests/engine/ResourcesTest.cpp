@@ -102,7 +102,8 @@ TEST_F(ResourcesTest, PathsFromDataStayInsideTheResources) {
     std::ofstream(dir / "secret.png") << "\x89PNG outside";
     std::ofstream(dir / "Resources" / "inside.png") << "\x89PNG inside";
     Log::Clear();
-    for (const char* path : {"../secret.png", "Atlas/../../secret.png", "/etc/passwd", "a\\..\\..\\x", ".."}) {
+    for (const char* path :
+         {"../secret.png", "Atlas/../../secret.png", "/etc/passwd", "a\\..\\..\\x", ".."}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(Assets::IsConfined(path));
         EXPECT_EQ(Assets::FindResource(path), std::nullopt);

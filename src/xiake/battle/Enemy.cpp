@@ -16,11 +16,16 @@
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
+#include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/core/ObjectPool.h"
 #include "xiake/framework/ui/AtlasManager.h"
-#include "xiake/rewards/RedProgress.h"
+#include "xiake/framework/ui/GoldAnim.h"
+#include "xiake/rewards/RedItemData.h"
+#include "xiake/screens/MyMainPage.h"
 
 namespace {
+constexpr int kKillCoins = 3;  // coins of a kill's fly-in
+
 FightManager* Manager() {
     return FightManager::Instance();
 }
@@ -147,17 +152,15 @@ void Enemy::ChangeState(EnemyState s) {
             ScheduleRun();
             break;
         case EnemyState::Dead: {
-            const HbFillConfig row = RedProgress::GetNowProgressInfo();
+            const HbFillConfig row = RedItemData::GetNowProgressInfo();
             const float ran = engine::Random::Range(row.min_b(), row.max_b());
             engine::Vector2 start{};
             if (const engine::Camera* cam = engine::Camera::main()) {
                 const engine::Vector3 p = cam->WorldToScreenPoint(gameObject()->transform().position());
                 start = {p.x - float(engine::Screen::width() / 2), p.y - float(engine::Screen::height() / 2)};
             }
-            // The coin fly-in that credits the progress comes with the reward fly-in; until then it is
-            // only announced.
-            engine::Log::Info("击杀奖励: 3 个金币从 (" + std::to_string(int(start.x)) + ", " +
-                              std::to_string(int(start.y)) + ") 飞出, 进度 " + std::to_string(ran));
+            MyMainPage* page = GameManager::Instance().mainPage.Get();
+            if (GoldAnim* layer = page ? page->top.Get() : nullptr) layer->DoAnimPos(kKillCoins, start, ran);
             if (!pendingDestroy()) {
                 PlayTheAni(MyFace::PlayerActType::Die);
                 battle::CancelTimer(deathTask_);

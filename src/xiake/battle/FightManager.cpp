@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "xiake/battle/Enemy.h"
 #include "xiake/battle/FightCameraManager.h"
 #include "xiake/battle/Player.h"
+#include "xiake/bridge/AdControl.h"
+#include "xiake/features/TaskItemData.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/config/LevelData.h"
 #include "xiake/framework/config/StaticData.h"
@@ -15,10 +18,13 @@
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/core/ObjectPool.h"
 #include "xiake/framework/core/TimerSystem.h"
+#include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/ui/DialogPage.h"
 #include "xiake/framework/ui/UIGuidePanel.h"
 #include "xiake/framework/ui/UIManager.h"
+#include "xiake/rewards/NewHBPage.h"
+#include "xiake/rewards/RedItemData.h"
 #include "xiake/screens/MyMainPage.h"
 
 namespace {
@@ -522,33 +528,71 @@ void FightManager::GameOver(const std::any&) {
     engine::Log::Info("阵亡: 我方剩 " + std::to_string(players.size()) + " 敌方剩 " +
                       std::to_string(enemies.size()));
     if (!players.empty() && !enemies.empty()) return;
-    EndBattle(!players.empty(), false);
+    EndFight();
+    Play& play = PlayUtil::Instance().play;
+    const std::string level = std::to_string(play.FightLevel);  // the level played
+    GameData& data = GameData::Instance();
+    // The fighters' side decides first: a volley that empties both sides is a loss.
+    if (players.empty()) {
+        engine::Log::Info("菜逼，三打一被反杀会不会玩");
+        data.SaveMai("level_failp", level);
+        AdControl::Instance().UMStatistics("level_failu", level);
+        ShowPrize(kLostRed, "lose", {});
+    } else {
+        data.SaveMai("level_win", level);
+        data.SaveMai("level_win_info", level + "_" + PlayUtil::Instance().GethighLevel());
+        play.FightLevel += 1;
+        ShowPrize(kWonRed, "win", [] { TaskItemData::AddNowNum(TaskItemData::TaskType::PassLevelRed, 1); });
+        TaskItemData::AddNowNum(TaskItemData::TaskType::Win, 1);
+        TaskItemData::AddNowNum(TaskItemData::TaskType::AchievementWin, 1);
+    }
+    CleanUp();
 }
 
 void FightManager::ForLostDeal() {
-    EndBattle(false, true);
+    const std::string level = std::to_string(PlayUtil::Instance().play.FightLevel);
+    static constexpr std::pair<const char*, const char*> kPairs[] = {
+        {"giveup_iconp", "giveup_iconu"}, {"giveupp", "giveupu"}, {"level_failp", "level_failu"}};
+    for (const auto& [daily, every] : kPairs) {
+        GameData::Instance().SaveMai(daily, level);
+        AdControl::Instance().UMStatistics(every, level);
+    }
+    EndFight();
+    ShowPrize(kLostRed, "lose", {});
+    CleanUp();
 }
 
-void FightManager::EndBattle(bool won, bool gaveUp) {
+void FightManager::EndFight() {
     engine::Log::Info("打完咯");
     if (DialogPage* dialog = UIManager::GetBase<DialogPage>(); dialog && dialog->gameObject()->activeSelf())
         dialog->Hide();
     EventSystem::Cancel(Const::GameOverEvent, EventHandler(this, &FightManager::GameOver));
     AudioManager::Instance().PlayMusic(Const::Sound_homeBgm);
+}
 
-    FightResult result;
-    result.won = won;
-    result.gaveUp = gaveUp;
-    result.level = PlayUtil::Instance().play.FightLevel;
-    result.squad = PlayUtil::Instance().play.nowPlaters;
-    // Where the reward popup takes over: until then the result is handed on and the battle view ends at once.
-    if (onResult) {
-        onResult(result);
-    } else {
-        engine::Log::Info(result.Describe());
+float FightManager::LevelPrize(int redType) {
+    const HbFillConfig row = RedItemData::GetNowProgressInfo();
+    const RedConfig* red = StaticData::Instance().GetInfo<RedConfig>(redType);
+    const float coefficient = red && !red->Coefficient().empty() ? red->Coefficient()[0] : 0.f;
+    return engine::Random::Range(row.min_a(), row.max_a()) * coefficient;
+}
+
+void FightManager::ShowPrize(int redType, const std::string& sign, std::function<void()> openCallBack) {
+    const float prize = LevelPrize(redType);
+    NewHBPage* popup = UIManager::GetBase<NewHBPage>();
+    if (!popup) {
+        // Without the popup nothing would ever end the battle view.
+        engine::Log::Error("战斗奖励无处发放: 没有红包弹窗");
+        FinishView();
+        return;
     }
-    CleanUp();
-    FinishView();
+    engine::Handle<FightManager> self(this);
+    popup->InitPage(
+        prize, 0, sign, true, false,
+        [self] {
+            if (FightManager* m = self.Get()) m->FinishView();
+        },
+        std::move(openCallBack), 0);
 }
 
 void FightManager::CleanUp() {
@@ -569,12 +613,14 @@ void FightManager::CleanUp() {
     playerCount = 0;
     PlayUtil::Instance().play.nowPlaters.clear();
     if (MyMainPage* page = GameManager::Instance().mainPage.Get()) {
+        page->CancelJiaBack();
         page->UpdataLevelForFight();
         if (engine::GameObject* g = page->fDiBox.Get()) g->SetActive(false);
         if (engine::GameObject* g = page->fTopBox.Get()) g->SetActive(false);
     }
     mapX = 15;
     InitMap();
+    // isFighting is still set after a fought battle: this routine ends at once, and its handle stays.
     if (!logAttack) logAttack = StartCoroutine(WaitAttack());
     PlayUtil::SavePlayData();
 }

@@ -9,12 +9,17 @@
 //
 // A battle: StartFight stops the idle scheduling and starts the camera; 1 s later the formations are laid
 // out, event 404 sends everyone to their posts; each fighter at its post sends 405, and when all have, the
-// battle runs (isFighting). Every death sends 406; the first one that leaves a side empty ends the battle:
-// the result (FightResult) goes to onResult, the units go back to the pool, the squad is spent and the board
-// view returns. The squad's damage (408) is summed, and below the level's share event 407 locks the squad.
+// battle runs (isFighting). Every death sends 406; the first one that leaves a side empty ends the battle
+// (a loss when the fighters' side is the empty one, also when both are), and so does the give-up button:
+// the end's analytics, Play.FightLevel + 1 on a win, the prize (the current tier's fill row times the
+// RedConfig coefficient of type 3 won / 4 lost) in the red-envelope popup ("win" / "lose"), the task counts,
+// then at once the clean-up (units back to the pool, the squad spent, the idle grid, saved). Closing the
+// popup ends the battle view (isFighting and GameManager::isFight false, the camera back, merging allowed).
+// The squad's damage (408) is summed, and below the level's share event 407 locks the squad.
 #include <any>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -24,7 +29,6 @@
 #include "engine/Routine.h"
 #include "xiake/battle/ArmyData.h"
 #include "xiake/battle/EnemyData.h"
-#include "xiake/battle/FightResult.h"
 #include "xiake/battle/MapPos.h"
 #include "xiake/framework/core/MonoSingleton.h"
 #include "xiake/framework/data/PlayerData.h"
@@ -44,6 +48,8 @@ class FightManager : public MonoSingleton<FightManager> {
     static constexpr float kPassWait = 3.0f;  // idle scheduling: seconds between passes
     static constexpr float kUnitWait = 0.2f;  // idle scheduling: seconds between two shooters of a pass
     static constexpr float kStartDelay = 1.0f;
+    static constexpr int kWonRed = 3;   // RedConfig type of a won battle's prize
+    static constexpr int kLostRed = 4;  // of a lost or given-up one
 
     bool isFighting = false;  // set when every fighter stands at its post; cleared when the battle view ends
     std::vector<engine::Handle<Enemy>> enemies;
@@ -69,9 +75,6 @@ class FightManager : public MonoSingleton<FightManager> {
     std::vector<int> jiList{14, 16, 12, 18, 10, 9, 20, 8, 22};
     bool isOu = false;
 
-    // Receives every battle result; empty: the result is logged.
-    std::function<void(const FightResult&)> onResult;
-
     FightManager();
     void Start() override;
 
@@ -87,9 +90,9 @@ class FightManager : public MonoSingleton<FightManager> {
     void StartFight();
     void CountPlayer(const std::any& msg = {});
     void ChangeTotalHealth(const std::any& msg);
-    // Event 406: when one side is empty, the battle ends.
+    // Event 406: when one side is empty, the battle ends (won when fighters are left) and its popup opens.
     void GameOver(const std::any& msg = {});
-    // The give-up button: the battle ends as lost.
+    // The give-up button: the battle ends as lost, whatever the units, and its popup opens.
     void ForLostDeal();
 
     // --- unit queries ---
@@ -136,12 +139,20 @@ class FightManager : public MonoSingleton<FightManager> {
     // The stats of an arm and level (-1: Play.FightLevel); logs "数据没找到" and returns false without a row.
     static bool GetDataWithLevel(ArmyType type, EnemyType findType, PlayerData& record, int level);
     static bool GetDataWithLevel(ArmyType type, EnemyType findType, EnemyData& record, int level);
+    // A battle's prize in percent: a draw between min_a and max_a of the current tier's fill row, times the
+    // first coefficient of the RedConfig row `redType` (kWonRed, kLostRed).
+    static float LevelPrize(int redType);
     // The LevelConfig key of a battle level: the level, or ((level - 1) mod rows) + 1 beyond the sheet.
     static int LevelRowId(int level);
 
   private:
-    void EndBattle(bool won, bool gaveUp);
+    // What every end does first: the log line, the message dialog hidden, 406 cancelled, the home music.
+    void EndFight();
+    // The prize of the RedConfig row `redType` in the popup, shown closed with the sign and callbacks.
+    void ShowPrize(int redType, const std::string& sign, std::function<void()> openCallBack);
+    // After every end, while the popup is shown: units, squad, the main screen's battle parts, the grid.
     void CleanUp();
+    // The popup's close callback (the same for a win, a loss and a give-up): the battle view ends.
     void FinishView();
     void ReturnPlayers();
     void PlaceColumn(std::vector<ArmyData>& group, int line, EnemyType type);

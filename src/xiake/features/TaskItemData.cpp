@@ -139,10 +139,6 @@ void TaskItemData::GetWins() {
     UITaskPanel::nowGetTaskID = taskID;
     NewHBPage* popup = UIManager::GetBase<NewHBPage>();
     if (!popup) return;
-    // The popup asks which task it pays for when it is opened (its videos and analytics differ).
-    popup->renTask = [] {
-        return NewHBPage::RenTask{UITaskPanel::nowGetTaskID, UITaskPanel::nowGetTaskItem.GetAimText()};
-    };
     const int id = taskID;
     popup->InitPage(
         reward, 0, "ren", true, false, {}, [id] { ClaimOpened(id); }, 0);

@@ -12,12 +12,14 @@
 #include "engine/ui/UITweens.h"
 #include "xiake/bridge/AdControl.h"
 #include "xiake/bridge/AndroidHelper.h"
+#include "xiake/features/UITaskPanel.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/audio/SoundManager.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/core/TimerSystem.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
@@ -26,6 +28,9 @@
 #include "xiake/screens/MyMainPage.h"
 
 namespace {
+using NumberText::Fixed2;
+using NumberText::General;
+
 constexpr engine::Vector2 kTitlePlain{0, -144};
 constexpr engine::Vector2 kTitleCash{0, -113};
 constexpr engine::Vector2 kMoveFrom{0, -170};
@@ -39,19 +44,6 @@ constexpr const char* kFirstTypeSprite = "UI/red/One/wgvixaqn_t";
 constexpr const char* kOpenedTitle = "UI/red/Two/Image_redmjdline_text";
 constexpr const char* kWinTop = "UI/fjdq_ettj";
 constexpr const char* kLoseTop = "UI/fjdq_rwmt";
-
-std::string Fixed2(double v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
-
-// Numbers without a format: at most 7 significant digits (0.3, 20, 66.66).
-std::string General(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    return buf;
-}
 
 void SetActive(const engine::Handle<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
@@ -394,9 +386,9 @@ void NewHBPage::KaiBtOnClick() {
             AdControl::Instance().UMStatistics("fail_hb_get", FightLevel());
         });
     } else if (toSign == "ren") {
-        const RenTask task = renTask ? renTask() : RenTask{};
-        const bool daily = task.id < kDailyTaskLimit;
-        data.SaveMai(daily ? "daily_task_open" : "suc_task_open", task.aimText);
+        // The task being claimed, as the task page left it (ids below 8 are daily tasks).
+        const bool daily = UITaskPanel::nowGetTaskID < kDailyTaskLimit;
+        data.SaveMai(daily ? "daily_task_open" : "suc_task_open", UITaskPanel::nowGetTaskItem.GetAimText());
         Video(daily ? "rc_rw_video" : "cj_rw_video", [](NewHBPage& p) { p.OpenEnvelope(); });
     } else {
         Video(GetNameBySign(toSign), [](NewHBPage& p) {

@@ -42,17 +42,7 @@ class NewHBPage : public UIBase {
     static constexpr float kBackdropAlpha = 0.7f;  // black backdrop
     static constexpr float kClosedAlpha = 0.83f;   // backdrop behind the closed "win", "lose", "new" art
 
-    // The task a "ren" envelope pays for (UITaskPanel.nowGetTaskID and its item's aim text): ids below 8
-    // are daily tasks.
-    struct RenTask {
-        int id = 0;
-        std::string aimText;
-    };
-
     NewHBPage() { type = UIType::PopUp; }
-
-    // Asked when a "ren" envelope is opened; set by the task page. Unset: a daily task, empty aim text.
-    std::function<RenTask()> renTask;
 
     // --- set by the scene ---
     engine::Handle<engine::Image> backdrop;  // the page's own background

@@ -7,12 +7,15 @@
 #include "xiake/bridge/WeChatContral.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/core/TryParseExtension.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/data/RecordJson.h"
 
 namespace {
+using NumberText::General;
+
 constexpr auto kFields = [](auto& r, auto&& f) {
     f("id", r.id);
     f("state", r.state);
@@ -41,16 +44,11 @@ RedItemData* CurrentTier() {
     return nullptr;
 }
 
+// The progress report to the reward server, without callbacks.
 void ReportProgress() {
     WeChatContral::Instance().PushHbSpeed();
 }
 
-// General number form, at most 7 significant digits (0.3, 20, 66.66).
-std::string General(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    return buf;
-}
 }  // namespace
 
 void RedItemData::AddProgress(float progress, bool isInit) {

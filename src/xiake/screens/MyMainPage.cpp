@@ -42,6 +42,7 @@
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameClock.h"
 #include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/core/SingletonRegistry.h"
 #include "xiake/framework/core/TimeExtension.h"
 #include "xiake/framework/data/GameData.h"
@@ -62,6 +63,9 @@
 #include "xiake/screens/StopPage.h"
 
 namespace {
+using NumberText::Fixed2;
+using NumberText::General;
+
 constexpr int64_t kDayMillis = 24LL * 60 * 60 * 1000;
 
 constexpr size_t kMaxToasts = 1000;  // kept for the dump; older ones are counted as dropped
@@ -80,20 +84,6 @@ std::vector<std::string>& ToastList() {
         });
     }
     return list;
-}
-
-// Numbers without a format: at most 7 significant digits (0.3, 20, 66.66).
-std::string General(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    return buf;
-}
-
-// Two decimals ("{0:F}").
-std::string Fixed2(double v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
 }
 
 void SetActive(const engine::Handle<engine::GameObject>& go, bool on) {
@@ -148,16 +138,6 @@ float Round2(float v) {
     return float(std::nearbyint(double(v) * 100.0) / 100.0);
 }
 
-// The popup shown already opened (the online reward). Popups without that way of showing take the plain one.
-template <class Popup>
-void ShowOpened(Popup& popup, float num, const std::string& sign, NewHBPage::Callback callBack) {
-    if constexpr (requires {
-                      popup.ToZhiOpen(num, 0.f, sign, false, false, callBack, NewHBPage::Callback{}, true);
-                  })
-        popup.ToZhiOpen(num, 0, sign, false, false, std::move(callBack), {}, true);
-    else
-        popup.InitPage(num, 0, sign, false, false, std::move(callBack), {});
-}
 }  // namespace
 
 MyMainPage::MyMainPage() {
@@ -403,7 +383,10 @@ void MyMainPage::ShowZhaMask() {
 }
 
 void MyMainPage::ToHome() {
-    if (engine::GameObject* r = root.Get(); r && r->childCount() > 0) engine::Destroy(r->child(0));
+    if (engine::GameObject* r = root.Get(); r && r->childCount() > 0)
+        engine::Destroy(r->child(0));
+    else
+        engine::Log::Warning("回到主页: 没有载入的关卡");
     SetActive(mainGame, true);
     SetActive(inGame, false);
     if (engine::GameObject* x = xianshi.Get(); x && zhu) {
@@ -625,9 +608,12 @@ void MyMainPage::OnLineBtOnClick() {
     AdControl::Instance().ShowRwAd("zx_jl_video", [self, prize] {
         NewHBPage* popup = UIManager::GetBase<NewHBPage>();
         if (!popup || !self) return;
-        ShowOpened(*popup, prize, "onLine", [self] {
-            if (MyMainPage* page = self.Get()) page->OnLineClaim();
-        });
+        popup->ToZhiOpen(
+            prize, 0, "onLine", false, false,
+            [self] {
+                if (MyMainPage* page = self.Get()) page->OnLineClaim();
+            },
+            {}, true);
     });
 }
 

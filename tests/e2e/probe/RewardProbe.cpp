@@ -3,9 +3,8 @@
 //   wonlevel      battle level + 1, then the "win" envelope: closed, no double, a close and an open callback
 //   lostlevel     the "lose" envelope: closed, no double, a close callback
 //   popup SIGN NUM ADNUM closed|open single|double
-// The prize of a level is a draw between min_a and max_a of the current fill row times the first
-// coefficient of the level result's RedConfig row (3 won, 4 lost). Callbacks log "probe: ..." and the close
-// callbacks save the play record.
+// The prize of a level is the battle's own (FightManager::LevelPrize of a won or lost level). Callbacks log
+// "probe: ..." and the close callbacks save the play record.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,21 +12,12 @@
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
-#include "xiake/framework/config/StaticData.h"
+#include "xiake/battle/FightManager.h"
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
-#include "xiake/rewards/RedItemData.h"
 
 namespace {
-
-float Prize(int resultType) {
-    const HbFillConfig row = RedItemData::GetNowProgressInfo();
-    const RedConfig* red = StaticData::Instance().GetInfo<RedConfig>(resultType);
-    const float k = red && !red->Coefficient().empty() ? red->Coefficient()[0] : 0;
-    return engine::Random::Range(row.min_a(), row.max_a()) * k;
-}
 
 NewHBPage::Callback Logged(const std::string& what, bool save) {
     return [what, save] {
@@ -50,10 +40,12 @@ std::string Open(float num, float adNum, const std::string& sign, bool closed, b
 int main(int argc, char** argv) {
     app::Script::Define("wonlevel", 0, 0, [](app::Game&, const app::ScriptLine&) {
         PlayUtil::Instance().play.FightLevel += 1;
-        return Open(Prize(3), 0, "win", true, false, Logged("win closed", true), Logged("win opened", false));
+        return Open(FightManager::LevelPrize(FightManager::kWonRed), 0, "win", true, false,
+                    Logged("win closed", true), Logged("win opened", false));
     });
     app::Script::Define("lostlevel", 0, 0, [](app::Game&, const app::ScriptLine&) {
-        return Open(Prize(4), 0, "lose", true, false, Logged("lose closed", true), {});
+        return Open(FightManager::LevelPrize(FightManager::kLostRed), 0, "lose", true, false,
+                    Logged("lose closed", true), {});
     });
     app::Script::Define("popup", 5, 5, [](app::Game&, const app::ScriptLine& l) {
         const float num = std::strtof(l.args[1].c_str(), nullptr);

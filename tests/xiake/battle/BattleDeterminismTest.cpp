@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "BattleFixture.h"
-#include "xiake/battle/FightResult.h"
 
 namespace {
 using battle_test::BattleFixture;
@@ -26,13 +27,14 @@ class BattleDeterminism : public BattleFixture {
         Trace t;
         StartGame();
         play().FightLevel = 10;  // a preset with two arms
-        Manager()->onResult = [&t](const FightResult& r) { t.outcome = r.Describe(); };
         AddSquad({4, 4, 3, 3});
         Manager()->AddNewPlayer(FightManager::ArmyType::Tank, 3);
         page->fightBt->InitFight();
         Launch();
         for (int s = 0; s < 60 && t.outcome.empty(); ++s) {
             StepSeconds(1);
+            // The end opens its envelope: "win" or "lose", and the level to play next.
+            if (EnvelopeShown()) t.outcome = Envelope()->toSign + " " + std::to_string(play().FightLevel);
             uint64_t h = 1469598103934665603ull;
             for (Player* p : Players()) {
                 const auto pos = p->gameObject()->transform().position();

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BattleFixture.h"
 #include "engine/tween/Tweens.h"
 #include "xiake/battle/Enemy.h"
+#include "xiake/framework/core/ObjectPool.h"
+#include "xiake/framework/ui/GoldAnim.h"
+#include "xiake/rewards/RedItemData.h"
 
 namespace {
 using battle_test::BattleFixture;
@@ -51,4 +57,30 @@ TEST_F(EnemyTest, ADummyTakesHitsWithoutDamage) {
     Step();
     EXPECT_EQ(e->health, 10);
     EXPECT_EQ(e->state, Enemy::EnemyState::Target);
+}
+
+// A killed enemy pays cash-out progress through the main screen's fly-in: coins leave at once, and 1.5 s
+// later the tier holds a draw between the fill row's min_b and max_b, which the tip shows.
+TEST_F(EnemyTest, AKillFliesItsRewardInAndCreditsItOneAndAHalfSecondsLater) {
+    const HbFillConfig row = RedItemData::GetNowProgressInfo();
+    const float before = play().redItemDatas.at(1).nowProgerss;
+    GoldAnim* layer = page->top.Get();
+    e->health = 1;
+    e->Hurm(5, 0);
+    Step();
+    ASSERT_TRUE(e->dead());
+    StepSeconds(0.2);
+    EXPECT_FALSE(ObjectPool::Instance()
+                     ->GetSubPoolActive(GoldAnim::kCoin)
+                     .value_or(std::vector<engine::GameObject*>{})
+                     .empty())
+        << "coins on their way";
+    EXPECT_EQ(play().redItemDatas.at(1).nowProgerss, before);
+    StepSeconds(1.35);
+    const std::string tip = layer->tip->text;
+    ASSERT_EQ(tip.front(), '+');
+    const float ran = std::stof(tip.substr(1));
+    EXPECT_GE(ran, row.min_b());
+    EXPECT_LE(ran, row.max_b());
+    EXPECT_NEAR(play().redItemDatas.at(1).nowProgerss - before, ran, 1e-3);
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "BattleFixture.h"
+#include "engine/tween/Tweens.h"
 #include "xiake/battle/ArmyData.h"
 #include "xiake/battle/FightManager.h"
 #include "xiake/battle/PosCreate.h"
+#include "xiake/features/TaskItemData.h"
 
 namespace {
 using battle_test::BattleFixture;
@@ -193,4 +197,140 @@ TEST_F(Formation, NearestInRangeWinsAndOfEquallyNearOnesTheLaterOne) {
     EXPECT_EQ(found, list[2]) << "x 1 and x -1 are equally near: the later one";
     EXPECT_FALSE(FightManager::FindNearestObject(list, me, 0.5f, found));
     EXPECT_EQ(found, nullptr);
+}
+
+namespace {
+// The end of a battle of level 1: two fighters of level 1 against its two enemies, fighting.
+class BattleEnd : public BattleFixture {
+  protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        NoBoardPickups();
+        StartPastGuide();
+        AddSquad({1, 1});
+        page->fightBt->InitFight();
+    }
+    void Fight() {
+        Launch();
+        UntilFighting();
+        ASSERT_TRUE(Manager()->isFighting);
+        ASSERT_EQ(Players().size(), 2u);
+        ASSERT_EQ(Enemies().size(), 2u);
+    }
+    // Lethal hits landing in one pass, as a volley of bullets does: the enemies' damage waits for the end
+    // of the frame, the fighters' is taken at once.
+    void Volley(const std::vector<Enemy*>& enemies, const std::vector<Player*>& fighters) {
+        std::vector<engine::Handle<Enemy>> es(enemies.begin(), enemies.end());
+        std::vector<engine::Handle<Player>> ps(fighters.begin(), fighters.end());
+        engine::Tweens::Float(0, 1, 0.01f, [](float) {}).OnComplete([es, ps] {
+            for (const auto& e : es)
+                if (Enemy* u = e.Get()) u->Hurm(1e6f, 0);
+            for (const auto& p : ps)
+                if (Player* u = p.Get()) u->Hurm(1e6f, 0);
+        });
+        Step(2);
+    }
+    // The count of a task (0 before anything counted one: the records are made by the first count).
+    static int TaskCount(TaskItemData::TaskType t) {
+        const auto& tasks = play().taskItemDatas;
+        return size_t(t) < tasks.size() ? tasks[size_t(t)].nowNum : 0;
+    }
+    // The end ran once, with this envelope closed over the battle.
+    void ExpectOneEndWith(const std::string& sign) {
+        EXPECT_EQ(engine::Log::Count("打完咯"), 1u);
+        ASSERT_TRUE(EnvelopeShown());
+        EXPECT_EQ(Envelope()->toSign, sign);
+        EXPECT_TRUE(Envelope()->needOp) << "shown closed";
+        EXPECT_FALSE(Envelope()->needDouble);
+    }
+};
+}  // namespace
+
+// The last enemy and the last fighter fall to one volley: the fighters' side empties first, so it is a loss.
+TEST_F(BattleEnd, TheSameVolleyKillingTheLastOfBothSidesIsALoss) {
+    Fight();
+    Volley(Enemies(), Players());
+    EXPECT_TRUE(engine::Log::Contains("阵亡: 我方剩 0 敌方剩 2"))
+        << "the enemies' lethal damage still waited";
+    ExpectOneEndWith("lose");
+    EXPECT_EQ(engine::Log::Count("菜逼，三打一被反杀会不会玩"), 1u);
+    EXPECT_TRUE(Sent("level_failp 1"));
+    EXPECT_EQ(play().FightLevel, 1);
+    EXPECT_EQ(TaskCount(TaskItemData::TaskType::Win), 0);
+    EXPECT_TRUE(Enemies().empty()) << "the enemies still standing go back to the pool";
+}
+
+// A win: the analytics carry the level played, the level rises before the envelope shows, the tasks count;
+// the clean-up runs while the envelope is up; later deaths do not reach the end; opening the envelope counts
+// its task and collecting it ends the battle view.
+TEST_F(BattleEnd, AWinRaisesTheLevelBeforeItsEnvelopeAndClosingTheEnvelopeEndsTheBattleView) {
+    Fight();
+    page->InvokeRepeating("BackJiaDeal", 1, 1);  // the speed-up countdown, which a battle's end stops
+    const std::string highest = PlayUtil::Instance().GethighLevel();
+    Volley(Enemies(), {});
+    ExpectOneEndWith("win");
+    EXPECT_EQ(play().FightLevel, 2);
+    EXPECT_TRUE(Sent("level_win 1"));
+    EXPECT_TRUE(Sent("level_win_info 1_" + highest));
+    EXPECT_TRUE(Sent("level_hb_show 1")) << "the envelope shown after the rise: its parameter is 2 - 1";
+    EXPECT_EQ(TaskCount(TaskItemData::TaskType::Win), 1);
+    EXPECT_EQ(TaskCount(TaskItemData::TaskType::AchievementWin), 1);
+    EXPECT_EQ(TaskCount(TaskItemData::TaskType::PassLevelRed), 0);
+
+    // The clean-up, while the envelope is shown.
+    FightManager* m = Manager();
+    EXPECT_TRUE(Players().empty());
+    EXPECT_TRUE(play().nowPlaters.empty());
+    EXPECT_EQ(m->playerCount, 0);
+    EXPECT_EQ(m->mapX, 15);
+    EXPECT_FALSE(page->fTopBox->activeSelf());
+    EXPECT_FALSE(page->fDiBox->activeSelf());
+    EXPECT_FALSE(page->IsInvoking("BackJiaDeal"));
+    EXPECT_EQ(page->fightBt->numTF->text, "0/3") << "set up for level 2";
+    EXPECT_TRUE(m->isFighting) << "until the envelope closes";
+    EXPECT_TRUE(GameManager::Instance().isFight);
+    Step();
+    EXPECT_TRUE(SavedPlay().nowPlaters.empty());
+    EXPECT_EQ(SavedPlay().FightLevel, 2);
+
+    // A death of the same battle after the end changes nothing.
+    EventSystem::Broadcast(Const::GameOverEvent);
+    EXPECT_EQ(engine::Log::Count("打完咯"), 1u);
+    EXPECT_EQ(play().FightLevel, 2);
+
+    OpenEnvelope();
+    EXPECT_EQ(TaskCount(TaskItemData::TaskType::PassLevelRed), 1);
+    page->canHe = false;
+    page->isFirHe = false;
+    Collect();
+    EXPECT_FALSE(m->isFighting);
+    EXPECT_FALSE(GameManager::Instance().isFight);
+    EXPECT_TRUE(page->canHe);
+    EXPECT_TRUE(page->isFirHe);
+    Step();
+    EXPECT_EQ(SavedPlay().taskItemDatas[size_t(TaskItemData::TaskType::PassLevelRed)].nowNum, 1);
+}
+
+// Giving up while the fighters still march ends the battle the same way: its own analytics, then those of a
+// loss, the "lose" envelope, the level kept; nothing of the battle goes on.
+TEST_F(BattleEnd, AGiveUpDuringTheMarchSendsItsPairsAndALossAndTheBattleGoesNoFurther) {
+    Launch();
+    StepSeconds(FightManager::kStartDelay + 0.05);
+    ASSERT_FALSE(Manager()->isFighting) << "still marching";
+    host_->ClearCalls();
+    page->TouBtOnClick();
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"giveup_iconp 1", "giveup_iconu 1", "giveupp 1", "giveupu 1",
+                                        "level_failp 1", "level_failu 1", "fail_hbp 1", "fail_hbu 1"}));
+    ExpectOneEndWith("lose");
+    EXPECT_EQ(play().FightLevel, 1);
+    EXPECT_TRUE(Players().empty());
+    EXPECT_TRUE(Enemies().empty());
+    StepSeconds(6);
+    EXPECT_FALSE(Manager()->isFighting) << "no fighter is left to report at its post";
+    EXPECT_EQ(Manager()->playerCount, 0);
+    EXPECT_EQ(engine::Log::Count("阵亡"), 0u);
+    OpenAndCollectEnvelope();
+    EXPECT_FALSE(GameManager::Instance().isFight);
+    EXPECT_EQ(play().FightLevel, 1);
 }

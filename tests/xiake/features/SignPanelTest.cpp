@@ -16,7 +16,7 @@
 namespace {
 
 // The sign-in page of the scene over the main screen. Every fill row pays exactly 10 % here, so a signing
-// pays 10 times the day's redXi; the popup stands in by logging its arguments and closing at once.
+// pays 10 times the day's redXi; a signing counts when its popup is collected.
 class SignPanelTest : public main_test::MainScreenFixture {
   protected:
     void SetUp() override {
@@ -37,10 +37,13 @@ class SignPanelTest : public main_test::MainScreenFixture {
         StepSeconds(1.6);  // the close button shows after 1.5 s
         Tap(sign->closeBt->gameObject());
     }
-    // Signs today: the button, the video, the popup (closed at once).
-    void SignToday(SignPanel* sign) {
+    // Signs today: the button, the video, the popup (collected); returns the popup's showing.
+    std::string SignToday(SignPanel* sign) {
         Tap(sign->getBt->gameObject());
         CompleteVideo();
+        const std::string showing = Showing();
+        Collect();
+        return showing;
     }
     static size_t Effects() {
         auto active = ObjectPool::Instance()->GetSubPoolActive(SignItemScript::kEffectName);
@@ -50,13 +53,6 @@ class SignPanelTest : public main_test::MainScreenFixture {
     static OnLineItem* OnlineRow(SignPanel* sign, int k) { return sign->lineItem[size_t(k - 1)].Get(); }
     static bool Shown(const engine::Handle<engine::GameObject>& g) { return g->activeSelf(); }
     static engine::GameObject* ClaimDot(SignPanel* sign) { return sign->zaiBt->gameObject()->child(0); }
-    // The popup's arguments as it logs them, of the last showing.
-    static std::string LastPopup() {
-        std::string last;
-        for (const auto& l : engine::Log::Lines())
-            if (l.text.find("NewHBPage::InitPage") != std::string::npos) last = l.text;
-        return last;
-    }
 };
 
 TEST_F(SignPanelTest, SigningPaysTheDaysMultipleAfterTheVideoAndClosesTheDay) {
@@ -74,9 +70,9 @@ TEST_F(SignPanelTest, SigningPaysTheDaysMultipleAfterTheVideoAndClosesTheDay) {
     EXPECT_EQ(host_->CountCalls("showRwAd"), 1u);
     EXPECT_TRUE(info().signList.empty()) << "nothing before the video completes";
     CompleteVideo();
-    EXPECT_NE(LastPopup().find("num=10.000000 adNum=0.000000 sign=sign needOpenn=0 needDou=0"),
-              std::string::npos)
-        << LastPopup();
+    EXPECT_EQ(Showing(), "num=10.000000 adNum=0.000000 sign=sign needOpenn=0 needDou=0");
+    EXPECT_TRUE(info().signList.empty()) << "the day counts when the envelope is collected";
+    Collect();
     EXPECT_EQ(info().signList, std::vector<int>{1});
     EXPECT_EQ(info().signDay, 2);
     EXPECT_EQ(info().signTime, FeatureUtil::Today());
@@ -108,10 +104,10 @@ TEST_F(SignPanelTest, SevenSigningsOverTwoWeeksFillOneCycleAndTheEighthStartsANe
         const int today = i < 7 ? i + 1 : 1;
         EXPECT_EQ(info().signDay, today);
         EXPECT_TRUE(Shown(Slot(sign, today)->bg2));
-        SignToday(sign);
+        const std::string showing = SignToday(sign);
         char expected[64];
-        std::snprintf(expected, sizeof expected, "num=%f ", 10 * redXi[i]);
-        EXPECT_NE(LastPopup().find(expected), std::string::npos) << LastPopup();
+        std::snprintf(expected, sizeof expected, "num=%f ", double(10 * redXi[i]));
+        EXPECT_EQ(showing.rfind(expected, 0), 0u) << showing;
         Close(sign);
     }
     EXPECT_EQ(info().signList, std::vector<int>{1});
@@ -152,7 +148,7 @@ TEST_F(SignPanelTest, TheCloseButtonShowsAfterOneAndAHalfSecondsAndClosingIsPace
 
 TEST_F(SignPanelTest, OnlineRewardsPayInTurnOnceTheirTimeIsReachedAndTheFifthClosesTheButton) {
     StartPastGuide([] { info().fhTime = FeatureUtil::Today(); });  // no day reset of the online seconds
-    page->CancelInvoke("StartLogTime");                       // the seconds are set by hand here
+    page->CancelInvoke("StartLogTime");                            // the seconds are set by hand here
     info().onLineTime = 200;
     SignPanel* sign = Open();
     EXPECT_EQ(OnlineRow(sign, 1)->timeTF->text, "5分钟");
@@ -173,9 +169,8 @@ TEST_F(SignPanelTest, OnlineRewardsPayInTurnOnceTheirTimeIsReachedAndTheFifthClo
     EXPECT_TRUE(Sent("arrive_request_online 300"));
 
     Tap(sign->zaiBt->gameObject());
-    EXPECT_NE(LastPopup().find("num=2.000000 adNum=6.000000 sign=onLine needOpenn=0 needDou=1"),
-              std::string::npos)
-        << LastPopup();
+    EXPECT_EQ(Showing(), "num=2.000000 adNum=6.000000 sign=onLine needOpenn=0 needDou=1");
+    Collect();
     EXPECT_EQ(GameManager::Instance().dur, 300);
     EXPECT_TRUE(Sent("get_request_online 300"));
     EXPECT_EQ(info().getOL, 1);
@@ -185,7 +180,10 @@ TEST_F(SignPanelTest, OnlineRewardsPayInTurnOnceTheirTimeIsReachedAndTheFifthClo
     EXPECT_EQ(SavedInfo().getOL, 1);
 
     info().onLineTime = 3700;
-    for (int k = 2; k <= 5; ++k) Tap(sign->zaiBt->gameObject());
+    for (int k = 2; k <= 5; ++k) {
+        Tap(sign->zaiBt->gameObject());
+        Collect();
+    }
     EXPECT_EQ(info().getOL, 5);
     EXPECT_FALSE(sign->zaiBt->interactable());
     EXPECT_FALSE(ClaimDot(sign)->activeSelf());

@@ -39,14 +39,6 @@ class TurntablePanelTest : public main_test::MainScreenFixture {
     }
     // The calendar-day handler of the main screen leaves the turntable record as the test set it.
     static void KeepTheDay() { info().fhTime = FeatureUtil::Today(); }
-    static size_t PopupsOf(const std::string& fragment) {
-        size_t n = 0;
-        for (const auto& l : engine::Log::Lines())
-            if (l.text.find("NewHBPage::InitPage") != std::string::npos &&
-                l.text.find(fragment) != std::string::npos)
-                ++n;
-        return n;
-    }
     static float WheelAngle(TurntablePanel* turn) {
         return turn->turntable->transform().localEulerAngles().z;
     }
@@ -165,7 +157,10 @@ TEST_F(TurntablePanelTest, ThreeSpinsInARowEachTurnOntoTheirSlotAndPayIt) {
         StepSeconds(1.1);
         EXPECT_FALSE(turn->isClick);
         EXPECT_NEAR(WheelAngle(turn), 45.f * float(turn->selectNum), 1e-3);
-        EXPECT_EQ(PopupsOf("sign=turn"), size_t(i));
+        ASSERT_TRUE(EnvelopeShown()) << "the slot pays through the popup";
+        EXPECT_NE(Showing().find(" adNum=0.000000 sign=turn needOpenn=0 needDou=0"), std::string::npos)
+            << Showing();
+        Collect();
         EXPECT_FLOAT_EQ(T().dayTurn, float(i));
         EXPECT_EQ(T().leiTurn, i);
         EXPECT_TRUE(turn->adGetBtn->interactable()) << "the popup closed";

@@ -122,6 +122,7 @@ TEST_F(UITaskPanelTest, AnAchievementClimbsItsLadderAndEndsClaimedOnItsLastRung)
     EXPECT_EQ(t.achievementLevel, 1);
     EXPECT_EQ(t.state, State::Get) << "4 covers the next aim, 3";
     EXPECT_TRUE(Sent("suc_task_get 侠客等级提升1次"));
+    EXPECT_TRUE(Sent("suc_task_open 侠客等级提升1次"));
     Tap(Row(8)->get->gameObject());
     OpenAndCollectEnvelope();
     EXPECT_EQ(t.achievementLevel, 2);

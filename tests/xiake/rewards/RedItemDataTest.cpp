@@ -39,7 +39,8 @@ TEST_F(RedItemDataTest, AFillGivesTheExcessAndTheBonusToTheNextTierUncappedAndRe
     EXPECT_EQ(Tier(1).nowProgerss, 100);
     EXPECT_FLOAT_EQ(Tier(2).nowProgerss, 4.5f);
     EXPECT_EQ(GameManager::Instance().rewBai, 0);
-    EXPECT_EQ(host_->CountCalls("hbCoin"), 1u);
+    ASSERT_EQ(host_->CountCalls("hbCoin"), 1u);
+    EXPECT_EQ(TextArgs("hbCoin")[0][0], PlayUtil::Instance().GetValueAndKey(true)) << "the filled tiers";
     EXPECT_EQ(Events(), (std::vector<std::string>{"achieve_withdraw 1_0_0.3_1"}));
     Step();
     EXPECT_FLOAT_EQ(

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -144,20 +145,6 @@ class MainScreenFixture : public data_test::DataFixture {
         Step(engine::UIInput::Get().framesToDrain());
     }
     void Confirm() { Tap(UIManager::GetBase<DialogPage>()->btn_OK->gameObject()); }
-    static NewHBPage* Envelope() { return UIManager::GetBase<NewHBPage>(); }
-    // Opens the red-envelope popup that is shown (through its video when it is shown closed), then collects
-    // it and lets it scale out.
-    void OpenAndCollectEnvelope() {
-        NewHBPage* hb = Envelope();
-        ASSERT_TRUE(hb->gameObject()->activeSelf()) << "no envelope shown";
-        StepSeconds(NewHBPage::kScaleTime + 0.05);  // popped in: its buttons take touches
-        if (hb->needOp) {
-            Tap(hb->kaiBt->gameObject());
-            CompleteVideo();
-        }
-        Tap(hb->zhiBt1->gameObject());
-        StepSeconds(NewHBPage::kScaleTime + 0.1);
-    }
     // Takes the free recruits of the open unlock (or turntable) offer.
     void ClaimOffer() { Tap(UIManager::GetBase<GetPeoPage>()->freeBt->gameObject()); }
     void Cancel() { Tap(UIManager::GetBase<DialogPage>()->btn_Cancel->gameObject()); }
@@ -165,6 +152,49 @@ class MainScreenFixture : public data_test::DataFixture {
     void CompleteVideo() {
         host_->Answer("AndroidHelper", "AdCompleteCallback");
         Step();
+    }
+
+    // The red-envelope popup and whether a showing of it is up.
+    static NewHBPage* Envelope() { return UIManager::GetBase<NewHBPage>(); }
+    static bool EnvelopeShown() { return Envelope()->gameObject()->activeSelf(); }
+    // What its caller asked of the popup's showing: "num=10.000000 adNum=0.000000 sign=sign needOpenn=0
+    // needDou=0" (num and adNum as passed, before an open press scales them).
+    static std::string Showing() {
+        const NewHBPage* p = Envelope();
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "num=%f adNum=%f sign=%s needOpenn=%d needDou=%d", double(p->monNum),
+                      double(p->adMonNum), p->toSign.c_str(), int(p->needOp), int(p->needDouble));
+        return buf;
+    }
+    // Opens the closed envelope with its open button (the cash layout's or the plain one) and, but for the
+    // free "new" envelope, the host's completed video.
+    void OpenEnvelope() {
+        NewHBPage* p = Envelope();
+        ASSERT_TRUE(EnvelopeShown()) << "no envelope to open";
+        Tap((NewHBPage::IsCashSign(p->toSign) ? p->adHbBt : p->kaiBt)->gameObject());
+        if (p->toSign != "new") CompleteVideo();
+        ASSERT_TRUE(p->two->activeSelf()) << "the envelope did not open";
+    }
+    // Collects the opened envelope with its single collect (the doubled one, after its video, where a double
+    // is offered) and lets the popup scale out, so that the pages under it take touches again.
+    void Collect() {
+        NewHBPage* p = Envelope();
+        ASSERT_TRUE(EnvelopeShown()) << "no envelope to collect";
+        if (p->needDouble) {
+            Tap(p->adBt->gameObject());
+            CompleteVideo();
+        } else {
+            Tap(p->zhiBt1->gameObject());
+        }
+        StepSeconds(NewHBPage::kScaleTime + 0.05);
+        ASSERT_FALSE(EnvelopeShown());
+    }
+    // The popup as a player takes it: once popped in, opened when it is shown closed, then collected.
+    void OpenAndCollectEnvelope() {
+        ASSERT_TRUE(EnvelopeShown()) << "no envelope shown";
+        StepSeconds(NewHBPage::kScaleTime + 0.05);
+        if (Envelope()->needOp) OpenEnvelope();
+        Collect();
     }
 
     // Analytics ids sent to the host ("umengOnEvent"), with their parameter when there is one.

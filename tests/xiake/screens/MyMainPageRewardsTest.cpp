@@ -129,7 +129,11 @@ TEST_F(MyMainPageRewardsTest, AnEarnedOnlineRewardIsSavedAtOnceAndItsClaimRestar
     EXPECT_TRUE(Sent("online_iconu 1"));
     EXPECT_EQ(play().onLineTime, 1) << "nothing taken before the video completes";
     CompleteVideo();
-    EXPECT_TRUE(engine::Log::Contains("sign=onLine"));
+    EXPECT_NE(Showing().find(" adNum=0.000000 sign=onLine needOpenn=0 needDou=0"), std::string::npos)
+        << Showing();
+    EXPECT_TRUE(Envelope()->two->activeSelf()) << "shown already opened";
+    EXPECT_EQ(play().onLineTime, 1) << "claimed when the envelope closes";
+    Collect();
     EXPECT_EQ(play().onLineTime, 0);
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::OnlineRed), 1);
     EXPECT_TRUE(Sent("online_get 1"));
@@ -148,6 +152,7 @@ TEST_F(MyMainPageRewardsTest, ClaimingOneOfTwoWaitingOnlineRewardsKeepsTheCounte
     ASSERT_FALSE(page->IsInvoking("OnLineBack"));
     Tap(page->onLineBt->gameObject());
     CompleteVideo();
+    Collect();
     EXPECT_EQ(play().onLineTime, 1);
     EXPECT_TRUE(Sent("online_get 1")) << "two earned, one still waiting";
     EXPECT_FALSE(page->IsInvoking("OnLineBack"));
@@ -163,7 +168,10 @@ TEST_F(MyMainPageRewardsTest, TheUpgradeRewardPaysAfterItsVideoAndTakesOneWaitin
     CompleteVideo();
     EXPECT_TRUE(Sent("upgrade_iconu"));
     EXPECT_TRUE(Sent("upgrade_iconp"));
-    EXPECT_TRUE(engine::Log::Contains("sign=up"));
+    EXPECT_NE(Showing().find(" adNum=0.000000 sign=up needOpenn=0 needDou=0"), std::string::npos)
+        << Showing();
+    EXPECT_EQ(play().upTime, 2) << "taken when the envelope closes";
+    Collect();
     EXPECT_EQ(play().upTime, 1);
     EXPECT_EQ(play().addUpTimes, 1);
     EXPECT_TRUE(Sent("upgrade_get 1"));

@@ -145,7 +145,8 @@ void CheckRed(const StaticData& d) {
         Fail<RedConfig>("Type 2 需要 Coefficient、RedUp 和 RedAd (各两个数值)");
     }
     for (float v : box.RedAd())
-        if (v < 0 || v > kMaxCount) Fail<RedConfig>("Type 2 的 RedAd 须在 0 到 " + Str(int(kMaxCount)) + " 之间");
+        if (v < 0 || v > kMaxCount)
+            Fail<RedConfig>("Type 2 的 RedAd 须在 0 到 " + Str(int(kMaxCount)) + " 之间");
     for (int type : {3, 4}) {
         if (d.GetInfo<RedConfig>(type)->Coefficient().empty())
             Fail<RedConfig>("Type " + Str(type) + " 缺少 Coefficient");

@@ -7,7 +7,7 @@
 
 template <class T>
 class CSingleton {
-public:
+  public:
     static T& Instance() {
         auto& slot = Slot();
         if (!slot) {
@@ -18,7 +18,7 @@ public:
     }
     static bool Exists() { return Slot() != nullptr; }
 
-private:
+  private:
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> instance;
         return instance;

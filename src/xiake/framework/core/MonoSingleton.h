@@ -12,7 +12,7 @@ std::string DemangledTypeName(const char* mangled);
 
 template <class T>
 class MonoSingleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (T* t = Slot().Get(); t && !Doomed(t)) return t;
         for (T* found : engine::Engine::Current().FindObjectsOfType<T>()) {
@@ -39,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     // Destroy marks only the object it is given, so an instance under a destroyed ancestor goes too.
     static bool Doomed(const engine::Component* c) {
         for (const engine::GameObject* g = c->gameObject(); g; g = g->parent())

@@ -11,7 +11,7 @@ namespace Util {
 
 template <class T>
 class Singleton {
-public:
+  public:
     virtual ~Singleton() = default;
 
     static T& Instance() {
@@ -39,7 +39,7 @@ public:
     virtual void Init() {}
     virtual void Depose() {}
 
-private:
+  private:
     static T* Ptr() { return Published().load(std::memory_order_acquire); }
     static std::atomic<T*>& Published() {
         static std::atomic<T*> published{nullptr};

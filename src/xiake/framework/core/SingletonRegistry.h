@@ -4,7 +4,7 @@
 #include <functional>
 
 class SingletonRegistry {
-public:
+  public:
     static void Add(std::function<void()> reset);
     // Drops every instance, newest first.
     static void ResetAll();

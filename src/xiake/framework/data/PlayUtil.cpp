@@ -16,17 +16,13 @@
 #include "xiake/features/TurnUtil.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/data/GameData.h"
 #include "xiake/rewards/RedItemData.h"
 #include "xiake/screens/MyMainPage.h"
 
 namespace {
-// General number form, at most 7 significant digits (35.5, 100, 12.25).
-std::string General(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    return buf;
-}
+using NumberText::General;
 
 const char* KindLabel(RoleType t) {
     switch (t) {

@@ -13,11 +13,14 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
+#include "xiake/battle/FightManager.h"
+#include "xiake/battle/PosCreate.h"
 #include "xiake/board/UiXianPlayer.h"
 #include "xiake/framework/audio/AudioManager.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/core/ObjectPool.h"
 #include "xiake/framework/core/TimerSystem.h"
 #include "xiake/framework/data/PlayUtil.h"
@@ -40,55 +43,14 @@ constexpr const char* kArrival = "leftIcon";
 // canvas's world units are pixels).
 constexpr float kPathOffset = 100;
 
-std::string Format(const char* fmt, double v) {
+std::string Whole(double v) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, fmt, v);
+    std::snprintf(buf, sizeof buf, "%.0f", v);
     return buf;
 }
 
 engine::RectTransform* RectOf(engine::GameObject* go) {
     return go ? go->GetComponent<engine::RectTransform>() : nullptr;
-}
-
-// A fly-in path point, ordered by x: comparing answers -1 when this x is smaller, otherwise 1 (never 0).
-struct PosCreate {
-    engine::Vector3 pos;
-    int CompareTo(const PosCreate& other) const { return pos.x < other.pos.x ? -1 : 1; }
-};
-
-void BuildHeap(std::vector<PosCreate>& list, int i, int count, bool isMaxHeap) {
-    const PosCreate a = list[size_t(i)];
-    int b = 2 * i + 1;
-    while (b < count) {
-        if (isMaxHeap) {
-            if (b + 1 < count && list[size_t(b)].CompareTo(list[size_t(b + 1)]) < 0) ++b;
-            if (list[size_t(b)].CompareTo(a) <= 0) break;
-        } else {
-            if (b + 1 < count && list[size_t(b)].CompareTo(list[size_t(b + 1)]) > 0) ++b;
-            if (list[size_t(b)].CompareTo(a) >= 0) break;
-        }
-        std::swap(list[size_t(i)], list[size_t(b)]);
-        i = b;
-        b = 2 * b + 1;
-    }
-}
-
-// Heap sort: ascending with a max-heap, descending with a min-heap.
-void HeapSort(std::vector<PosCreate>& list, bool isMaxHeap) {
-    const int n = int(list.size());
-    for (int i = n / 2 - 1; i >= 0; --i) BuildHeap(list, i, n, isMaxHeap);
-    for (int j = n - 1; j >= 1; --j) {
-        std::swap(list[0], list[size_t(j)]);
-        BuildHeap(list, 0, j, isMaxHeap);
-    }
-}
-
-// Sorted elements 0, 1, 2, 3 ... go to the first, last, second, second-to-last ... positions.
-void GaussianDistribution(std::vector<PosCreate>& list) {
-    const size_t n = list.size();
-    std::vector<PosCreate> out(n);
-    for (size_t i = 0; i < n; ++i) out[i % 2 == 0 ? i / 2 : n - (i + 1) / 2] = list[i];
-    list = std::move(out);
 }
 
 // A copy of the figure: the same skeleton data in a new figure of the same size (fighter copies are made
@@ -165,15 +127,15 @@ void GoldAnim::DoAnim(int num, engine::GameObject* start, float ran, float bi) {
         layer->OneGold(*random, from, to);
     });
 
-    engine::Log::Info("!!!" + Format("%.7g", ran));
-    const float cut = float(std::strtod(Format("%.2f", ran).c_str(), nullptr));
+    engine::Log::Info("!!!" + NumberText::General(ran));
+    const float cut = float(std::strtod(NumberText::Fixed2(ran).c_str(), nullptr));
     TimerSystem::Instance()->AddTimeTask(
         [self, cut, bi] {
             if (bi != 0) PlayUtil::Instance().AddHbCoin(bi);
             if (cut != 0) RedItemData::AddProgress(cut, false);
             EventSystem::Broadcast(Const::TOMoneyEvent);
             if (GoldAnim* layer = self.Get())
-                layer->ShowTip(cut > 0.001f ? "+" + Format("%.2f", cut) + "%" : "+" + Format("%.0f", bi));
+                layer->ShowTip(cut > 0.001f ? "+" + NumberText::Fixed2(cut) + "%" : "+" + Whole(bi));
         },
         kCreditDelay, 1, false, PETimeUnit::Second);
 }
@@ -193,7 +155,7 @@ void GoldAnim::DoAnimPos(int num, engine::Vector2 start, float ran) {
         [self, ran] {
             RedItemData::AddProgress(ran, false);
             EventSystem::Broadcast(Const::TOMoneyEvent);
-            if (GoldAnim* layer = self.Get()) layer->ShowTip("+" + Format("%.7g", ran) + "%");
+            if (GoldAnim* layer = self.Get()) layer->ShowTip("+" + NumberText::General(ran) + "%");
         },
         kCreditDelay, 1, false, PETimeUnit::Second);
 }
@@ -309,11 +271,13 @@ std::vector<engine::Vector3> GoldAnim::CreatePos(int count, engine::Vector3 nowP
     const float step = (aimPos.y - nowPos.y) / float(count);
     std::vector<PosCreate> points;
     for (int i = 0; i < count; ++i) {
-        const float x = engine::Random::Range(nowPos.x, s == 0 ? nowPos.x + offset : nowPos.x - offset);
-        points.push_back({{x, nowPos.y + step * float(i), 0}});
+        PosCreate p;
+        p.pos = {engine::Random::Range(nowPos.x, s == 0 ? nowPos.x + offset : nowPos.x - offset),
+                 nowPos.y + step * float(i), 0};
+        points.push_back(p);
     }
-    HeapSort(points, s == 0);
-    GaussianDistribution(points);
+    FightManager::HeapSort(points, s == 0);
+    FightManager::GaussianDistribution(points);
     std::vector<engine::Vector3> out;
     for (int i = 0; i < count; ++i) out.push_back({points[size_t(i)].pos.x, nowPos.y + step * float(i), 0});
     out.push_back(aimPos);
