@@ -25,7 +25,6 @@ Game::Game(Options options) : options_(std::move(options)) {}
 
 Game::~Game() {
     if (engine_) engine_->DestroyAll();
-    engine::SaveStore::SetBackgroundWrites(false);
     SingletonRegistry::ResetAll();
     engine::PlayerPrefs::Close();
     host_.reset();
@@ -64,8 +63,6 @@ bool Game::Boot(std::string& error) {
     }
     engine::PlayerPrefs::Open((fs::path(options_.saveDir) / "prefs.json").string());
     engine::SaveStore::SetFolder(options_.saveDir);
-    // A slow disk's syncs happen beside the frames, not in them.
-    engine::SaveStore::SetBackgroundWrites(true);
 
     // --platform wins over the setting; the engine reset the application state when it was made.
     engine::RuntimePlatform platform = host::Host::PlatformFromSettings();

@@ -156,7 +156,7 @@ void Engine::Step(double dt, double realDt) {
     t.realtime += realDt;
 
     // Saves requested between frames (start-up, a test or script driving game code) go before this frame.
-    SaveStore::FlushInBackground();
+    SaveStore::Flush();
     PlayerPrefs::Flush();
 
     // 1. main-thread work from other threads and host messages
@@ -206,7 +206,7 @@ void Engine::Step(double dt, double realDt) {
     Sweep();
 
     // The frame's game code has run: its saves become one write per record.
-    SaveStore::FlushInBackground();
+    SaveStore::Flush();
     PlayerPrefs::Flush();
 
     // 10. render

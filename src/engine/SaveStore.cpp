@@ -9,16 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/FileUtil.h"
@@ -53,62 +49,6 @@ struct Queued {
     uint64_t seq = 0;                                  // when it was first queued since its last write
 };
 
-// A sealed record on its way to the disk in the background.
-struct Job {
-    std::string id;
-    std::string path;
-    std::string bytes;
-    uint64_t serial = 0;
-    std::string why;  // set when it was not written
-};
-
-// The background writer: writes the jobs of a hand-over in the order given. After a failure it writes
-// nothing more (the jobs behind come back unwritten) until the main thread has taken the failure, so no
-// record moves ahead of one saved before it.
-struct Writer {
-    std::thread thread;
-    std::mutex m;
-    std::condition_variable wake, idle;
-    std::deque<Job> jobs;
-    std::vector<Job> returned;      // failed first, then those held back behind it
-    std::vector<uint64_t> written;  // serials
-    bool busy = false, stop = false, failing = false, fsync = true;
-
-    void Run() {
-        std::unique_lock<std::mutex> lock(m);
-        for (;;) {
-            wake.wait(lock, [this] { return stop || !jobs.empty(); });
-            if (jobs.empty()) return;
-            Job job = std::move(jobs.front());
-            jobs.pop_front();
-            if (failing) {
-                returned.push_back(std::move(job));
-                continue;
-            }
-            busy = true;
-            const bool doSync = fsync;
-            lock.unlock();
-            const bool ok = WriteFileAtomic(job.path, job.bytes, doSync, job.why);
-            lock.lock();
-            busy = false;
-            if (ok) {
-                written.push_back(job.serial);
-            } else {
-                failing = true;
-                returned.push_back(std::move(job));
-            }
-            if (jobs.empty()) idle.notify_all();
-        }
-    }
-};
-
-// A record handed to the writer, answered from memory until it is on disk.
-struct InFlight {
-    std::shared_ptr<const SaveStore::Pending> record;
-    uint64_t seq = 0;
-    uint64_t serial = 0;  // of its newest job
-};
-
 struct State {
     std::string folder;
     bool fsync = true;
@@ -125,29 +65,12 @@ struct State {
     std::array<unsigned char, kKeyBytes> key{};
     // Buffers kept between writes, so a save allocates nothing once they have grown to the record's size.
     std::string plain, sealed;
-    // Background writes (SetBackgroundWrites); null when off.
-    std::unique_ptr<Writer> writer;
-    std::map<std::string, InFlight> inFlight;
-    uint64_t nextSerial = 1;
-
-    ~State() {
-        if (!writer) return;
-        {
-            std::lock_guard<std::mutex> lock(writer->m);
-            writer->stop = true;
-        }
-        writer->wake.notify_all();
-        writer->thread.join();
-    }
 };
 
 State& S() {
     static State state;
     return state;
 }
-
-// Waits for the writes handed to the background writer and takes their results (defined below).
-void Settle();
 
 void SetWhy(std::string* why, std::string text) {
     if (why) *why = std::move(text);
@@ -451,7 +374,6 @@ bool ReplaceFile(const std::string& id, std::string_view bytes, std::string& why
 }  // namespace
 
 void SaveStore::SetFolder(std::string dir) {
-    Settle();
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     if (!S().queue.empty() && dir != S().folder) {
         std::string ids;
@@ -622,122 +544,10 @@ void ReportRecovered() {
     s.failedFlushes = 0;
     s.reportedFailure.clear();
 }
-
-// Takes what the writer finished: written records leave the in-flight list; a failure and the records
-// held back behind it go back into the queue (a newer copy saved meanwhile stays, in the older place).
-void Collect(bool wait) {
-    State& s = S();
-    Writer& w = *s.writer;
-    std::vector<Job> returned;
-    std::vector<uint64_t> written;
-    {
-        std::unique_lock<std::mutex> lock(w.m);
-        if (wait) w.idle.wait(lock, [&w] { return w.jobs.empty() && !w.busy; });
-        returned.swap(w.returned);
-        written.swap(w.written);
-        w.failing = false;
-    }
-    for (uint64_t serial : written)
-        for (auto it = s.inFlight.begin(); it != s.inFlight.end(); ++it)
-            if (it->second.serial == serial) {
-                s.inFlight.erase(it);
-                break;
-            }
-    if (returned.empty()) {
-        if (s.inFlight.empty() && s.queue.empty()) ReportRecovered();
-        return;
-    }
-    for (const Job& job : returned) {
-        auto f = s.inFlight.find(job.id);
-        if (f == s.inFlight.end()) continue;
-        auto [q, added] = s.queue.try_emplace(job.id);
-        if (added) q->second.record = f->second.record;
-        q->second.seq = added ? f->second.seq : std::min(q->second.seq, f->second.seq);
-        if (f->second.serial == job.serial) s.inFlight.erase(f);
-    }
-    std::string unsaved;
-    for (const std::string& id : SaveStore::PendingIds()) unsaved += (unsaved.empty() ? "" : ", ") + id;
-    ReportFailure(returned.front().id, returned.front().why, unsaved);
-}
-
-// Seals every queued record, in the write order, and hands it to the writer.
-bool HandOver() {
-    State& s = S();
-    const std::vector<std::string> ids = SaveStore::PendingIds();
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::string& id = ids[i];
-        std::string why;
-        Job job;
-        if (!EncodeQueued(s.queue.at(id), job.bytes, why)) {
-            std::string unsaved;
-            for (std::size_t k = i; k < ids.size(); ++k) unsaved += (k > i ? ", " : "") + ids[k];
-            ReportFailure(id, why, unsaved);
-            return false;
-        }
-        job.id = id;
-        job.path = PathOf(id);
-        job.serial = s.nextSerial++;
-        InFlight& f = s.inFlight[id];
-        f.record = s.queue.at(id).record;
-        f.seq = s.queue.at(id).seq;
-        f.serial = job.serial;
-        s.queue.erase(id);
-        {
-            std::lock_guard<std::mutex> lock(s.writer->m);
-            s.writer->fsync = s.fsync;
-            s.writer->jobs.push_back(std::move(job));
-        }
-        s.writer->wake.notify_one();
-    }
-    return true;
-}
-
-// Before anything reads or changes the folder: every write handed over has happened.
-void Settle() {
-    if (S().writer) Collect(true);
-}
 }  // namespace
-
-void SaveStore::SetBackgroundWrites(bool on) {
-    State& s = S();
-    if (on == bool(s.writer)) return;
-    if (on) {
-        s.writer = std::make_unique<Writer>();
-        s.writer->thread = std::thread([w = s.writer.get()] { w->Run(); });
-        return;
-    }
-    Flush();
-    {
-        std::lock_guard<std::mutex> lock(s.writer->m);
-        s.writer->stop = true;
-    }
-    s.writer->wake.notify_all();
-    s.writer->thread.join();
-    s.writer.reset();
-}
-
-bool SaveStore::FlushInBackground() {
-    State& s = S();
-    if (!s.writer) return Flush();
-    {
-        // One hand-over at a time: while the last is still being written, this frame's copies wait and join
-        // the next (a slow disk writes fewer, later states, each of them whole and in order).
-        std::lock_guard<std::mutex> lock(s.writer->m);
-        if (!s.writer->jobs.empty() || s.writer->busy) return s.queue.empty();
-    }
-    Collect(false);
-    if (s.queue.empty()) return true;
-    return HandOver();
-}
 
 bool SaveStore::Flush() {
     State& s = S();
-    if (s.writer) {
-        Collect(true);
-        const bool handed = s.queue.empty() || HandOver();
-        Collect(true);
-        return handed && s.queue.empty();
-    }
     if (s.queue.empty()) return true;
     const std::vector<std::string> ids = PendingIds();
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -756,12 +566,10 @@ bool SaveStore::Flush() {
 }
 
 bool SaveStore::HasPending() {
-    return !S().queue.empty() || !S().inFlight.empty();
+    return !S().queue.empty();
 }
 
 void SaveStore::DiscardPending() {
-    Settle();
-    S().inFlight.clear();
     S().queue.clear();
     S().reportedFailure.clear();
     S().failedFlushes = 0;
@@ -777,7 +585,6 @@ bool SaveStore::CheckSettings(std::string& why) {
 
 std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
     if (!Usable("copy", id)) return {};
-    Settle();
     std::string bytes, why;
     if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) {
         Log::Error("copy of " + id + " failed: " + (why.empty() ? std::string("no such record") : why));
@@ -793,8 +600,6 @@ std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
 
 LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
     if (!Usable("load", id)) return LoadStatus::Absent;
-    // On its way to the disk: once written it is read from there, once failed it is queued again.
-    if (S().inFlight.count(id)) Settle();
     if (auto q = S().queue.find(id); q != S().queue.end()) {
         std::string why;
         std::optional<Json> value = Made(q->second, why);
@@ -832,15 +637,13 @@ LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
 
 bool SaveStore::Exists(const std::string& id) {
     if (!ValidId(id) || S().folder.empty()) return false;
-    if (S().queue.count(id) || S().inFlight.count(id)) return true;
+    if (S().queue.count(id)) return true;
     struct stat st {};
     return ::stat(PathOf(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void SaveStore::Delete(const std::string& id) {
     if (!Usable("delete", id)) return;
-    Settle();
-    S().inFlight.erase(id);
     S().queue.erase(id);
     for (const std::string& p : {PathOf(id), TempPathOf(id)})
         if (::unlink(p.c_str()) != 0 && errno != ENOENT)
@@ -849,7 +652,6 @@ void SaveStore::Delete(const std::string& id) {
 
 std::optional<Json> SaveStore::Peek(const std::string& id) {
     if (!ValidId(id) || S().folder.empty()) return std::nullopt;
-    Settle();
     std::string bytes, why;
     if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) return std::nullopt;
     return Decode(bytes, nullptr);

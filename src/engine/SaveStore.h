@@ -16,12 +16,6 @@
 // fails stays queued with everything after it, is retried at the next Flush (with the newer copies queued
 // meanwhile) and is logged once per failure by record, so no record moves ahead of one saved with it. Load
 // of a queued record answers the queued copy; Peek reads the disk only.
-//
-// With background writes on (the runner's choice), the frame's end only seals the records (their bytes as
-// they stood at the frame's end) and a writer thread writes them, in order, so a slow disk's syncs do not
-// hold up the frame; a failure found there goes back into the queue at the next frame's end, logged as
-// above. Flush, a pause, and everything that reads or changes the folder (Load from the disk, Peek,
-// Exists, Delete, KeepCopy, SetFolder) first wait for the writes handed over.
 // Main thread only.
 #include <cstddef>
 #include <exception>
@@ -70,14 +64,8 @@ class SaveStore {
     static LoadStatus Load(const std::string& id, T& record);
 
     // Writes every queued record in the write order; stops at the first failure, which stays queued with the
-    // records after it. True when nothing is left queued. Each write replaces the file atomically. Returns
-    // once the records are on disk, also with background writes.
+    // records after it. True when nothing is left queued. Each write replaces the file atomically.
     static bool Flush();
-    // The frame's end: Flush, or with background writes, hands the records to the writer and returns.
-    static bool FlushInBackground();
-    // Whether writes go to a thread of their own (default off: Flush writes them itself).
-    static void SetBackgroundWrites(bool on);
-    // Queued, or handed to the writer and not yet written.
     static bool HasPending();
     // Queued records in the order Flush would write them.
     static std::vector<std::string> PendingIds();

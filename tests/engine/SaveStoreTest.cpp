@@ -425,46 +425,6 @@ TEST_F(SaveStoreTest, AFailedWriteStaysQueuedWithTheRecordsAfterItLoggedOnceUnti
     EXPECT_FALSE(SaveStore::HasPending());
 }
 
-// With the writer thread the frame's end only hands the sealed records over; the rules stay those of a
-// written flush: the write order, a failure holding back the records behind it (and not those ahead),
-// logged once, retried with the newer copies, Flush and Peek waiting for the disk.
-TEST_F(SaveStoreTest, BackgroundWritesKeepTheOrderAndTheFailureRules) {
-    SaveStore::SetBackgroundWrites(true);
-    SaveStore::SetWriteOrder({"PlayConfig.dat", "Play.dat"});
-    auto frame = [](int v) {
-        ASSERT_TRUE(SaveStore::SaveJson("Turn.dat", {{"v", v}}));
-        ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", v}}));
-        ASSERT_TRUE(SaveStore::SaveJson("PlayConfig.dat", {{"v", v}}));
-        SaveStore::FlushInBackground();
-    };
-    frame(1);
-    EXPECT_TRUE(SaveStore::HasPending()) << "handed over, not yet known to be written";
-    EXPECT_TRUE(SaveStore::Exists("Play.dat"));
-    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 1}}));
-    EXPECT_FALSE(SaveStore::HasPending());
-
-    fs::create_directory(Path("Play.dat.tmp"));  // Play.dat cannot be written
-    for (int v = 2; v <= 4; ++v) {
-        frame(v);
-        Json got;
-        ASSERT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
-        EXPECT_EQ(got, (Json{{"v", v}})) << "the game reads its newest copy back";
-    }
-    EXPECT_EQ(SaveStore::Peek("PlayConfig.dat"), (Json{{"v", 4}})) << "ahead of the failure: written";
-    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 1}}));
-    EXPECT_EQ(SaveStore::Peek("Turn.dat"), (Json{{"v", 1}})) << "behind the failure: must wait";
-    EXPECT_EQ(SaveStore::PendingIds(), (std::vector<std::string>{"Play.dat", "Turn.dat"}));
-    EXPECT_EQ(Log::Count("save of Play.dat failed: cannot create temp file"), 1u);
-
-    fs::remove(Path("Play.dat.tmp"));
-    EXPECT_TRUE(SaveStore::Flush());
-    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 4}}));
-    EXPECT_EQ(SaveStore::Peek("Turn.dat"), (Json{{"v", 4}}));
-    EXPECT_TRUE(Log::Contains(LogLevel::Info, "saves written again after"));
-    EXPECT_FALSE(SaveStore::HasPending());
-    SaveStore::SetBackgroundWrites(false);
-}
-
 TEST_F(SaveStoreTest, KeptCopiesAreNumberedAndNeverReplaced) {
     ASSERT_TRUE(SaveNow("PlayConfig.dat", {{"v", 1}}));
     EXPECT_EQ(SaveStore::KeepCopy("PlayConfig.dat", "version-6.5"), "PlayConfig.dat.version-6.5-1");
