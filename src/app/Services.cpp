@@ -110,8 +110,9 @@ bool ConfigureServices(Game& game, std::string& error) {
     });
     Dump::SetProvider("pages", [] { return engine::Json(UIManager::ActivePageNames()); });
     Dump::SetProvider("toasts", [] { return engine::Json(MyMainPage::Toasts()); });
-    Dump::SetProvider("dropped", []() -> engine::Json {
+    Dump::SetProvider("dropped", [&game]() -> engine::Json {
         return {{"toasts", MyMainPage::ToastsDropped()},
+                {"host", game.host() ? game.host()->TraceDropped() : 0},
                 {"sounds", AudioManager::Exists() ? AudioManager::Instance().playedDropped() : 0}};
     });
     Dump::SetProvider("sounds", []() -> engine::Json {

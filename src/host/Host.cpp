@@ -57,8 +57,13 @@ engine::RuntimePlatform Host::PlatformFromSettings() {
     return p;
 }
 
+void Host::AddTrace(engine::Json entry) {
+    engine::PushBounded(trace_.get_ref<engine::Json::array_t&>(), std::move(entry), kTraceCapacity,
+                        traceDropped_);
+}
+
 void Host::Call(const std::string& method, const Args& args) {
-    trace_.push_back(engine::Json{{"call", method}, {"args", ArgsToJson(args)}});
+    AddTrace(engine::Json{{"call", method}, {"args", ArgsToJson(args)}});
     OnCall(method, args);
 }
 
@@ -87,7 +92,7 @@ engine::GameObject* Host::FindReceiverObject(const std::string& objectName) {
 }
 
 void Host::Deliver(const std::string& objectName, const std::string& methodName, const std::string& text) {
-    trace_.push_back(engine::Json{{"message", methodName}, {"object", objectName}, {"text", text}});
+    AddTrace(engine::Json{{"message", methodName}, {"object", objectName}, {"text", text}});
     engine::GameObject* target = FindReceiverObject(objectName);
     if (!target) {
         engine::Log::Error("SendMessage: no active object named " + engine::Log::Clip(objectName) +

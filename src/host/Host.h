@@ -54,8 +54,15 @@ class Host {
     // Behaviour switches (the runner's "host SETTING VALUE"); false, with an error line, when not understood.
     virtual bool Set(const std::string& setting, const std::string& value);
 
+    // Bounded like the log (kTraceCapacity entries; the oldest eighth goes when full, counted in
+    // TraceDropped), so a long session does not grow without end.
     const engine::Json& Trace() const { return trace_; }
-    void ClearTrace() { trace_ = engine::Json::array(); }
+    size_t TraceDropped() const { return traceDropped_; }
+    void ClearTrace() {
+        trace_ = engine::Json::array();
+        traceDropped_ = 0;
+    }
+    static constexpr size_t kTraceCapacity = 20000;
 
     static engine::Json ArgsToJson(const Args& args);
 
@@ -73,7 +80,10 @@ class Host {
     std::weak_ptr<Host*> Token() const { return self_; }
 
   private:
+    void AddTrace(engine::Json entry);
+
     engine::Json trace_ = engine::Json::array();
+    size_t traceDropped_ = 0;
     std::shared_ptr<Host*> self_;
 };
 

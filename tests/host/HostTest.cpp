@@ -132,6 +132,17 @@ TEST_F(HostTest, TraceHoldsCallsAndDeliveredAnswersInOrder) {
     EXPECT_TRUE(host_->Trace().empty());
 }
 
+// A long session calls the host without end: the trace keeps the newest calls and counts the rest.
+TEST_F(HostTest, TheTraceIsBoundedAndCountsWhatItDropped) {
+    const size_t calls = host::Host::kTraceCapacity + 10;
+    for (size_t i = 0; i < calls; ++i) host_->Call("umengOnEvent", {std::to_string(i)});
+    EXPECT_LE(host_->Trace().size(), host::Host::kTraceCapacity);
+    EXPECT_EQ(host_->Trace().size() + host_->TraceDropped(), calls);
+    EXPECT_EQ(host_->Trace().back()["args"][0], std::to_string(calls - 1));
+    host_->ClearTrace();
+    EXPECT_EQ(host_->TraceDropped(), 0u);
+}
+
 TEST_F(HostTest, ScriptedHostRecordsCallsAndAnswersOnlyWhatItIsTold) {
     Receiver* r = MakeReceiver("AndroidHelper", {"AdCompleteCallbackAdd"});
     host_->Call("showRwAd", {std::string("level_up_video")});

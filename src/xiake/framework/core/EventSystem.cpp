@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/GameCode.h"
 #include "engine/Log.h"
 
 EventHandler::EventHandler(engine::Object* owner, std::string method, Fn fn) {
@@ -84,13 +85,16 @@ void EventSystem::Deliver(int id, const std::any& msg) {
     std::vector<std::shared_ptr<const EventHandler>> snapshot = m_CallbackMap[id].callback;
     if (snapshot.empty()) return;
     engine::Handle<EventSystem> self(this);
+    const std::string detail = std::to_string(id);
     bool sawDead = false;
     for (const auto& h : snapshot) {
         if (!h->alive()) {
             sawDead = true;
             continue;
         }
-        (*h)(msg);
+        // One throwing handler must not keep the event from the handlers after it.
+        engine::Guard(
+            "Event handler", engine::AsComponent(h->owner()), [&] { (*h)(msg); }, detail);
     }
     if (sawDead && self) std::erase_if(m_CallbackMap[id].callback, [](const auto& h) { return !h->alive(); });
 }

@@ -68,6 +68,8 @@ class EventHandler {
     bool operator==(const EventHandler& other) const;
 
     void operator()(const std::any& msg) const { fn_(msg); }
+    // The watched owner while it lives, else null.
+    const engine::Object* owner() const { return tracked_ && alive() ? owner_ : nullptr; }
 
   private:
     template <class M>
@@ -86,7 +88,7 @@ class EventHandler {
         fn_ = std::move(fn);
     }
 
-    const engine::Object* owner_ = nullptr;  // identity only; never dereferenced
+    const engine::Object* owner_ = nullptr;  // identity; dereferenced only while alive
     std::weak_ptr<char> alive_;
     bool tracked_ = false;
     std::any method_;

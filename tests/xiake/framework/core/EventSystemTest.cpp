@@ -294,15 +294,18 @@ class Broadcaster : public engine::Component {
 };
 }  // namespace
 
-TEST_F(EventSystemTest, AHandlerThatThrowsDuringAnUpdateIsLoggedAndTheGameGoesOn) {
+TEST_F(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheHandlersAfterItAndTheGameGoOn) {
     Listener* bad = Make("bad");
+    Listener* good = Make("good");
     bad->during = [] { throw std::runtime_error("handler failed"); };
     EventSystem::Register(kId, bad->OnEventHandler());
+    EventSystem::Register(kId, good->OnEventHandler());
     auto* sender = Spawn<Broadcaster>("sender");
     engine().RunFrames(3, kFrame);
     EXPECT_EQ(sender->updates, 3);
-    EXPECT_EQ(calls, (Calls{"bad", "bad", "bad"}));
-    EXPECT_EQ(
-        engine::Log::Count("Update of (anonymous namespace)::Broadcaster on sender threw: handler failed"),
-        3u);
+    EXPECT_EQ(calls, (Calls{"bad", "good", "bad", "good", "bad", "good"}));
+    EXPECT_EQ(engine::Log::Count("Event handler " + std::to_string(kId) +
+                                 " of (anonymous namespace)::Listener on bad threw: handler failed"),
+              3u);
+    EXPECT_EQ(engine::Log::Count("Broadcaster on sender threw"), 0u);
 }
