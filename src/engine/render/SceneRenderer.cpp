@@ -122,6 +122,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath)
 
 // Texture caches go before the fonts and the renderer they were made with.
 SceneRenderer::~SceneRenderer() {
+    DropPreScaled(true);
     looks_.reset();
     texts_.reset();
     textures_.reset();
@@ -232,6 +233,8 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     appliedClip_ = {-1, -1, -1, -1};
     texts_->EndFrame();
     looks_->EndFrame();
+    ++frame_;
+    DropPreScaled(false);
     return redrawn > 0;
 }
 
@@ -350,8 +353,78 @@ void SceneRenderer::FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t
     SDL_RenderFillRectF(renderer_, &dst);
 }
 
-void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dst,
+namespace {
+// What a pre-scaled copy shows: the texture, the part of it and the drawn size.
+uint64_t ScaledKey(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h) {
+    uint64_t k = id * 0x9E3779B97F4A7C15ull ^ uint64_t(reinterpret_cast<uintptr_t>(tex));
+    for (int v : {src.x, src.y, src.w, src.h, w, h}) k = (k ^ uint64_t(uint32_t(v))) * 0x100000001B3ull;
+    return k;
+}
+// Bigger scaled pictures are drawn straight (and cut inexactly by a clip).
+constexpr int64_t kMaxPreScaledPixels = 2048 * 2048;
+}  // namespace
+
+SDL_Texture* SceneRenderer::PreScaled(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h) {
+    if (!software_ || !targets_ || w <= 0 || h <= 0 || int64_t(w) * h > kMaxPreScaledPixels) return nullptr;
+    Scaled& entry = scaled_[ScaledKey(tex, id, src, w, h)];
+    entry.lastFrame = frame_;
+    if (entry.texture || pass_ == Pass::Measure) return entry.texture ? entry.texture : tex;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, tex, &src, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    // Setting the target reset the clip.
+    appliedClip_ = {-1, -1, -1, -1};
+    ApplyClip();
+    entry.texture = target;
+    return target;
+}
+
+void SceneRenderer::DropPreScaled(bool all) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        // Kept while a frame still measures it, so a picture that stays put is scaled once.
+        if (all || it->second.lastFrame + 120 < frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dstIn,
                                 uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, int flip) {
+    SDL_FRect dst = dstIn;
+    SDL_Rect part = src;
+    bool preScaled = false;
+    const bool scaled = std::fabs(dst.w - float(src.w)) > 1e-3f || std::fabs(dst.h - float(src.h)) > 1e-3f;
+    if (scaled) {
+        // At whole pixels of the drawn size, from a copy scaled once.
+        const SDL_FRect whole{std::round(dst.x), std::round(dst.y),
+                              std::round(dst.x + dst.w) - std::round(dst.x),
+                              std::round(dst.y + dst.h) - std::round(dst.y)};
+        if (SDL_Texture* pre = PreScaled(tex, id, src, int(whole.w), int(whole.h))) {
+            dst = whole;
+            preScaled = true;
+            if (pass_ == Pass::Draw) {
+                tex = pre;
+                part = {0, 0, int(whole.w), int(whole.h)};
+            }
+        }
+    }
     if (pass_ == Pass::Measure) {
         const uint8_t c[6] = {2, r, g, b, a, uint8_t((blend ? 1 : 0) | flip << 1)};
         Note(c, sizeof c);
@@ -359,18 +432,16 @@ void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& s
         Note(&tex, sizeof tex);
         Note(&src, sizeof src);
         Note(&dst, sizeof dst);
-        const bool scaled =
-            std::fabs(dst.w - float(src.w)) > 1e-3f || std::fabs(dst.h - float(src.h)) > 1e-3f;
-        NoteArea(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, !scaled);
+        NoteArea(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, preScaled || !scaled);
         return;
     }
     SDL_SetTextureColorMod(tex, r, g, b);
     SDL_SetTextureAlphaMod(tex, a);
     SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (flip)
-        SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        SDL_RenderCopyExF(renderer_, tex, &part, &dst, 0, nullptr, SDL_RendererFlip(flip));
     else
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        SDL_RenderCopyF(renderer_, tex, &part, &dst);
 }
 
 void SceneRenderer::Geometry(SDL_Texture* tex, uint64_t id, const std::vector<SDL_Vertex>& verts,

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -170,6 +171,9 @@ class SceneRenderer {
     // Output pixels per local unit of the map (0 when degenerate).
     float PixelsPerUnit(const Affine& toScreen) const;
     void SubmitTriangles(SDL_Texture* texture, int maxTexel, uint64_t id);
+    // A software renderer's scaled copy, as a texture of the drawn size (null when it cannot be made).
+    SDL_Texture* PreScaled(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h);
+    void DropPreScaled(bool all);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -195,6 +199,14 @@ class SceneRenderer {
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> subdivided_;
+    // Scaled pictures drawn once at their output size: copied whole pixels to whole pixels, a clip cuts
+    // them exactly, so redrawing part of one gives what drawing it whole gives.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;  // the last frame that drew or measured it
+    };
+    std::unordered_map<uint64_t, Scaled> scaled_;
+    uint64_t frame_ = 0;
     // Clip state, in output pixels: the viewport's area, intersected with a mask's.
     Rect areaOut_;
     Rect clipOut_;
