@@ -51,7 +51,10 @@ std::optional<Color> ParseColor(const std::string& s) {
 
 // Applies the fields of `j` over `look`; false with `error` for a field that cannot be read.
 bool ApplyFields(const Json& j, DrawnLook& look, std::string& error) {
-    for (const auto& [field, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        // Named, not bound: lambdas cannot capture structured bindings before clang 16.
+        const std::string& field = item.key();
+        const Json& value = item.value();
         auto color = [&](std::optional<Color>& out) {
             if (value.is_string()) out = ParseColor(value.get<std::string>());
             if (!out) error = "\"" + field + "\" needs a colour \"#rrggbb\" or \"#rrggbbaa\"";
