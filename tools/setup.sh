@@ -9,7 +9,7 @@ packages=(build-essential cmake ninja-build pkg-config clang
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev fonts-wqy-microhei xvfb xauth libclang-rt-14-dev
-  clang-format)
+  clang-format libtweeny-dev)
 
 missing=()
 for p in "${packages[@]}"; do

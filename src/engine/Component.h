@@ -5,6 +5,7 @@
 //   leaves the active hierarchy or the component is disabled; OnDestroy when destroyed (only if it woke).
 // Named methods may be called by name (Invoke, InvokeRepeating, SendMessage); they are declared with
 // RegisterMethod, usually in the constructor, so a misspelt name fails when it is used, loudly.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -61,12 +62,15 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame callbacks a class does not override leave the engine's pass after their first call (the
+    // base version reports it), so a pass only visits components that do work in it. An override must
+    // therefore never call Component::Update (and the like) itself.
+    virtual void FixedUpdate() { unusedPasses_ |= 1u << kFixedPass; }
+    virtual void Update() { unusedPasses_ |= 1u << kUpdatePass; }
+    virtual void LateUpdate() { unusedPasses_ |= 1u << kLatePass; }
     // The immediate-mode GUI pass, after LateUpdate: add overlay labels (engine/ui/GUI.h). Only components
     // that called UseGUI() in their constructor get it (no walk over the whole scene every frame).
-    virtual void OnGUI() {}
+    virtual void OnGUI() { unusedPasses_ |= 1u << kGUIPass; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -77,7 +81,15 @@ class Component : public Object {
   private:
     friend class Engine;
     friend class GameObject;
+    // The engine's per-frame passes, in frame order.
+    enum Pass : uint8_t { kFixedPass, kUpdatePass, kLatePass, kGUIPass, kPassCount };
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+
     GameObject* gameObject_ = nullptr;
+    uint32_t passSlot_[kPassCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each pass list
+    uint8_t unusedPasses_ = 0;   // passes whose callback this class does not override
+    bool usesInvokes_ = false;   // ever had a call by name scheduled: teardown must cancel them
+    bool usesRoutines_ = false;  // ever started a routine: teardown must stop them
     bool usesGUI_ = false;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -318,6 +318,40 @@ double ShortestDouble(float value) {
 }
 }  // namespace
 
+// ShortestDouble without the text round trip for the values sheets mostly hold: a float that is a whole
+// number below a million, or a sixteenth below a hundred, has at most six significant digits, and such a
+// decimal is already the shortest text that reads back as the float.
+double ShortestDoubleFast(float v) {
+    const float a = std::fabs(v);
+    if ((a < 1e6f && a == std::trunc(a)) || (a < 100.f && a * 16.f == std::trunc(a * 16.f))) return v;
+    return ShortestDouble(v);
+}
+
+void WriteCbor(CborWriter& w, int v) {
+    w.Int(v);
+}
+void WriteCbor(CborWriter& w, float v) {
+    w.Double(ShortestDoubleFast(v));
+}
+void WriteCbor(CborWriter& w, const std::string& v) {
+    w.String(v);
+}
+void WriteCbor(CborWriter& w, const std::vector<int>& v) {
+    w.BeginArray(v.size());
+    for (int x : v) w.Int(x);
+    w.End();
+}
+void WriteCbor(CborWriter& w, const std::vector<float>& v) {
+    w.BeginArray(v.size());
+    for (float x : v) w.Double(ShortestDoubleFast(x));
+    w.End();
+}
+void WriteCbor(CborWriter& w, const std::vector<std::string>& v) {
+    w.BeginArray(v.size());
+    for (const std::string& x : v) w.String(x);
+    w.End();
+}
+
 OrderedJson ToJsonValue(int v) {
     return v;
 }

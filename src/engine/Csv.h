@@ -30,6 +30,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 namespace engine {
@@ -80,6 +81,13 @@ OrderedJson ToJsonValue(const std::string& v);
 OrderedJson ToJsonValue(const std::vector<int>& v);
 OrderedJson ToJsonValue(const std::vector<float>& v);
 OrderedJson ToJsonValue(const std::vector<std::string>& v);
+// The same values written straight to CBOR (RowToCbor).
+void WriteCbor(CborWriter& w, int v);
+void WriteCbor(CborWriter& w, float v);
+void WriteCbor(CborWriter& w, const std::string& v);
+void WriteCbor(CborWriter& w, const std::vector<int>& v);
+void WriteCbor(CborWriter& w, const std::vector<float>& v);
+void WriteCbor(CborWriter& w, const std::vector<std::string>& v);
 void FromJsonValue(const Json& j, int& out);
 void FromJsonValue(const Json& j, float& out);
 void FromJsonValue(const Json& j, std::string& out);
@@ -201,6 +209,18 @@ OrderedJson RowToJson(const Row& row) {
     OrderedJson j = OrderedJson::object();
     for (const auto& f : Row::Fields()) j[std::string(f.name)] = f.ToJson(row);
     return j;
+}
+
+// What RowToJson's object is encoded as, written straight to CBOR (members in declaration order).
+template <class Row>
+void RowToCbor(CborWriter& w, const Row& row) {
+    const auto fields = Row::Fields();
+    w.BeginMap(fields.size());
+    for (const auto& f : fields) {
+        w.String(f.name);
+        std::visit([&](auto member) { csv_detail::WriteCbor(w, row.*member); }, f.member);
+    }
+    w.End();
 }
 
 // Fills the fields named in a JSON object; absent names keep their values. Throws CsvError (row -1, the

@@ -8,6 +8,7 @@
 #include "engine/GameCode.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
@@ -94,7 +95,29 @@ void Engine::WakeSubtree(GameObject* go) {
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
-    if (c->usesGUI_) guiComponents_.push_back(c);
+    for (int p = 0; p < Component::kPassCount; ++p) {
+        if (p == Component::kGUIPass && !c->usesGUI_) continue;
+        c->passSlot_[p] = uint32_t(passes_[p].size());
+        passes_[p].push_back({c, false});
+    }
+    RefreshPassFlags(c);
+}
+
+void Engine::RemoveFromPass(int pass, Component* c) {
+    const uint32_t slot = c->passSlot_[pass];
+    if (slot == Component::kNoSlot) return;
+    c->passSlot_[pass] = Component::kNoSlot;
+    auto& list = passes_[pass];
+    if (slot < list.size() && list[slot].component == c) {
+        list[slot] = {nullptr, false};
+        ++removedSlots_;
+    }
+}
+
+void Engine::RefreshPassFlags(Component* c) {
+    const bool ready = c->started_ && c->enabled_ && c->gameObject_ && c->gameObject_->activeInHierarchy_;
+    for (int p = 0; p < Component::kPassCount; ++p)
+        if (c->passSlot_[p] != Component::kNoSlot) passes_[p][c->passSlot_[p]].ready = ready;
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -102,22 +125,21 @@ void Engine::UnregisterComponent(Component* c) {
         components_[c->registryIndex_] = nullptr;
         ++removedComponents_;
     }
-    if (c->usesGUI_)
-        std::replace(guiComponents_.begin(), guiComponents_.end(), c, static_cast<Component*>(nullptr));
-    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
-    CancelInvokes(c, nullptr);
-    StopRoutinesOf(c);
+    for (int p = 0; p < Component::kPassCount; ++p) RemoveFromPass(p, c);
+    // Only components that ever used them pay for the search (teardown of a large scene stays linear).
+    if (c->usesInvokes_) CancelInvokes(c, nullptr);
+    if (c->usesRoutines_) StopRoutinesOf(c);
 }
 
 void Engine::OnComponentEnabled(Component* c) {
     if (!c) return;
     c->enableCalled_ = true;
-    if (!c->started_) pendingStart_.push_back(c);
+    if (!c->started_) pendingStart_.emplace_back(c);
     Guard("OnEnable", c, [c] { c->OnEnable(); });
 }
 
 void Engine::OnComponentLeftActive(Component* c) {
-    StopRoutinesOf(c);
+    if (c->usesRoutines_) StopRoutinesOf(c);
 }
 
 // ---------------------------------------------------------------- frame
@@ -135,6 +157,7 @@ void Engine::Step(double dt, double realDt) {
 
     // Saves requested between frames (start-up, a test or script driving game code) go before this frame.
     SaveStore::Flush();
+    PlayerPrefs::Flush();
 
     // 1. main-thread work from other threads and host messages
     std::deque<std::function<void()>> work;
@@ -155,13 +178,13 @@ void Engine::Step(double dt, double realDt) {
         ++fixedSteps_;
         t.fixedTime = double(fixedSteps_) * kFixedStep;
         t.inFixed = true;
-        RunPass(&Component::FixedUpdate, "FixedUpdate");
+        RunPass(Component::kFixedPass, &Component::FixedUpdate, "FixedUpdate");
         t.inFixed = false;
     }
 
     // 4. Update
     RunStarts();
-    RunPass(&Component::Update, "Update");
+    RunPass(Component::kUpdatePass, &Component::Update, "Update");
 
     // 5. routines, then calls by name
     RunRoutines(false);
@@ -171,8 +194,9 @@ void Engine::Step(double dt, double realDt) {
     RunSystems(SystemPhase::Tweens);
 
     // 7. LateUpdate, then the immediate-mode GUI pass
-    RunPass(&Component::LateUpdate, "LateUpdate");
-    RunGUI();
+    RunPass(Component::kLatePass, &Component::LateUpdate, "LateUpdate");
+    GUI::Clear();
+    RunPass(Component::kGUIPass, &Component::OnGUI, "OnGUI");
 
     // 8. end of frame
     RunRoutines(true);
@@ -183,6 +207,7 @@ void Engine::Step(double dt, double realDt) {
 
     // The frame's game code has run: its saves become one write per record.
     SaveStore::Flush();
+    PlayerPrefs::Flush();
 
     // 10. render
     RunSystems(SystemPhase::Render);
@@ -209,30 +234,28 @@ void Engine::RunStarts() {
     if (pendingStart_.empty()) return;
     const size_t n = pendingStart_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = pendingStart_[i];
+        Component* c = pendingStart_[i].Get();
         if (!c || c->started_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        RefreshPassFlags(c);
         Guard("Start", c, [c] { c->Start(); });
     }
     pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + long(n));
 }
 
-void Engine::RunPass(void (Component::*fn)(), const char* phase) {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
-            Guard(phase, c, [c, fn] { (c->*fn)(); });
-    }
-}
-
-void Engine::RunGUI() {
-    GUI::Clear();
-    const size_t n = guiComponents_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = guiComponents_[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
-            Guard("OnGUI", c, [c] { c->OnGUI(); });
+void Engine::RunPass(int pass, void (Component::*fn)(), const char* phase) {
+    // By index: a callback may add components and so grow (move) the list.
+    const size_t n = passes_[pass].size();
+    const uint8_t unusedBit = uint8_t(1u << pass);
+    for (size_t i = 0; i < n && i < passes_[pass].size(); ++i) {
+        const PassSlot slot = passes_[pass][i];
+        if (!slot.ready) continue;
+        Component* c = slot.component;
+        Guard(phase, c, [c, fn] { (c->*fn)(); });
+        // The base class's empty callback ran: this class has no use for the pass. The slot is checked
+        // first, as the callback may have destroyed the component outright.
+        if (i < passes_[pass].size() && passes_[pass][i].component == c && (c->unusedPasses_ & unusedBit))
+            RemoveFromPass(pass, c);
     }
 }
 
@@ -244,7 +267,10 @@ void Engine::SetApplicationPaused(bool paused) {
             Guard("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
     }
     // A paused app may be killed without another frame.
-    if (paused) SaveStore::Flush();
+    if (paused) {
+        SaveStore::Flush();
+        PlayerPrefs::Flush();
+    }
 }
 
 int Engine::AddSystem(SystemPhase phase, std::function<void()> fn) {
@@ -372,7 +398,19 @@ void Engine::Sweep() {
         }
         components_.resize(w);
         removedComponents_ = 0;
-        std::erase(guiComponents_, nullptr);
+    }
+    if (removedSlots_ > 0) {
+        for (int p = 0; p < Component::kPassCount; ++p) {
+            auto& list = passes_[p];
+            size_t w = 0;
+            for (size_t r = 0; r < list.size(); ++r) {
+                if (!list[r].component) continue;
+                list[r].component->passSlot_[p] = uint32_t(w);
+                list[w++] = list[r];
+            }
+            list.resize(w);
+        }
+        removedSlots_ = 0;
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
     std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return !s->running && !s->h; });
@@ -386,6 +424,7 @@ void Engine::ScheduleInvoke(Component* c, const std::string& method, double dela
                    " couldn't be called.");
         return;
     }
+    c->usesInvokes_ = true;
     invokes_.push_back({Handle<Component>(c), c, method, time_.time + std::max(0.0, delay), rate});
 }
 
@@ -431,6 +470,7 @@ void Engine::RunInvokes() {
 // ---------------------------------------------------------------- routines
 
 RoutineHandle Engine::StartRoutine(Component* owner, std::coroutine_handle<Routine::promise_type> h) {
+    owner->usesRoutines_ = true;
     auto st = std::make_unique<RoutineState>();
     st->id = nextRoutineId_++;
     st->owner = Handle<Component>(owner);

@@ -10,13 +10,17 @@
 //   6. tween systems
 //   7. LateUpdate, then the GUI pass (OnGUI; its labels are drawn last)
 //   8. routines waiting for the end of the frame
-//   9. deferred destroys, then the frame's saves are written (SaveStore::Flush)
+//   9. deferred destroys, then the frame's saves and changed preferences are written (SaveStore::Flush,
+//      PlayerPrefs::Flush)
 //  10. render systems (desktop only)
 // Saves requested between frames are written at the start of the next one; a pause writes them at once.
 // Every call into game code is guarded (engine/GameCode.h): an exception is logged and the frame goes on.
 //
 // Update lists are walked over a snapshot: a component added during a pass is first called in the next
 // frame; one destroyed during a pass is still called until the end of the frame (it is only marked).
+// Each pass has a dense list of the components that do work in it, each entry beside the one flag the pass
+// decides by (started, enabled and active in the hierarchy), kept up to date when any of those changes, so
+// a pass reads memory in order and touches only the components it calls.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -117,6 +121,8 @@ class Engine {
     void UnregisterComponent(Component* c);
     void OnComponentEnabled(Component* c);
     void OnComponentLeftActive(Component* c);  // stops its routines
+    // Recomputes whether the passes call `c` (after its started, enabled or active state changed).
+    void RefreshPassFlags(Component* c);
     bool callbacksHeld() const { return loading_ > 0 || holding_ > 0; }
     std::vector<std::unique_ptr<GameObject>>& rootList() { return roots_; }
 
@@ -159,8 +165,12 @@ class Engine {
     void WakeSubtree(GameObject* go);
     void NotifyDestroy(GameObject* go);
     void RunStarts();
-    void RunPass(void (Component::*fn)(), const char* phase);
-    void RunGUI();
+    struct PassSlot {
+        Component* component;  // null once removed, until the next sweep
+        bool ready;            // started, enabled and active in the hierarchy
+    };
+    void RunPass(int pass, void (Component::*fn)(), const char* phase);
+    void RemoveFromPass(int pass, Component* c);
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RoutineState& st);
     bool RoutineReady(const RoutineState& st) const;
@@ -177,10 +187,11 @@ class Engine {
     int loading_ = 0;
     int holding_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;     // creation order; null where removed until the next sweep
-    std::vector<Component*> guiComponents_;  // those that use the GUI pass, the same way
+    std::vector<Component*> components_;  // creation order; null where removed until the next sweep
+    std::vector<PassSlot> passes_[4];     // FixedUpdate, Update, LateUpdate, OnGUI; creation order
+    size_t removedSlots_ = 0;
     size_t removedComponents_ = 0;
-    std::vector<Component*> pendingStart_;
+    std::vector<Handle<Component>> pendingStart_;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::vector<InvokeEntry> invokes_;

@@ -69,6 +69,7 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_) engine_->RefreshPassFlags(c.get());
     const bool held = engine_->callbacksHeld();
     if (now) {
         for (size_t i = 0; i < components_.size(); ++i) {
@@ -116,8 +117,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     auto& list = parent_ ? parent_->children_ : engine_->rootList();
-    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
-    if (it == list.end()) return nullptr;
+    // From the back: teardown and pooled objects leave from the end, so this is constant time for them.
+    auto rit = std::find_if(list.rbegin(), list.rend(), [this](auto& p) { return p.get() == this; });
+    if (rit == list.rend()) return nullptr;
+    auto it = std::next(rit).base();
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     return self;

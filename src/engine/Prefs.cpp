@@ -12,20 +12,37 @@ namespace {
 struct PrefsState {
     std::string path;
     Json values = Json::object();
+    bool dirty = false;
+    std::string reported;  // the failure logged last, so a lasting one is logged once
 };
 PrefsState& S() {
     static PrefsState s;
     return s;
 }
+// Changes are written at the frame's end (Flush), once however many there were.
 void Persist() {
-    if (S().path.empty()) return;
-    std::string why;
-    if (!WriteFileAtomic(S().path, S().values.dump(2), true, why))
-        Log::Error("preferences not written: " + S().path + ": " + why);
+    S().dirty = true;
 }
 }  // namespace
 
+bool PlayerPrefs::Flush() {
+    PrefsState& s = S();
+    if (!s.dirty || s.path.empty()) return true;
+    std::string why;
+    if (!WriteFileAtomic(s.path, s.values.dump(2), true, why)) {
+        const std::string line = "preferences not written: " + s.path + ": " + why;
+        if (line != s.reported) Log::Error(line + " (retried after every frame)");
+        s.reported = line;
+        return false;
+    }
+    s.dirty = false;
+    s.reported.clear();
+    return true;
+}
+
 void PlayerPrefs::Open(const std::string& filePath) {
+    Flush();
+    S().dirty = false;
     S().path = filePath;
     S().values = Json::object();
     std::error_code ec;
@@ -45,6 +62,8 @@ void PlayerPrefs::Open(const std::string& filePath) {
 }
 
 void PlayerPrefs::Close() {
+    Flush();
+    S().dirty = false;
     S().path.clear();
     S().values = Json::object();
 }

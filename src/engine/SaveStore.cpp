@@ -45,8 +45,8 @@ struct Crypto {
 };
 
 struct Queued {
-    std::function<Json()> make;  // the record as it stood when last saved
-    uint64_t seq = 0;            // when it was first queued since its last write
+    std::shared_ptr<const SaveStore::Pending> record;  // the record as it stood when last saved
+    uint64_t seq = 0;                                  // when it was first queued since its last write
 };
 
 struct State {
@@ -63,6 +63,8 @@ struct State {
     std::string keyPassword;
     std::string keySalt;
     std::array<unsigned char, kKeyBytes> key{};
+    // Buffers kept between writes, so a save allocates nothing once they have grown to the record's size.
+    std::string plain, sealed;
 };
 
 State& S() {
@@ -120,21 +122,27 @@ struct CtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-// AES-256-CBC with PKCS#7 padding, in one go.
-std::optional<std::string> Cipher(const Crypto& c, std::string_view in, bool encrypt) {
+// AES-256-CBC with PKCS#7 padding, in one go, into `out` (its capacity is reused).
+bool CipherInto(const Crypto& c, std::string_view in, bool encrypt, std::string& out) {
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return std::nullopt;
+    if (!ctx) return false;
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, c.key.data(), c.iv.data(),
                           encrypt ? 1 : 0) != 1)
-        return std::nullopt;
-    std::string out(in.size() + kBlockBytes, '\0');
+        return false;
+    out.resize(in.size() + kBlockBytes);
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
     int n1 = 0, n2 = 0;
     if (EVP_CipherUpdate(ctx.get(), dst, &n1, reinterpret_cast<const unsigned char*>(in.data()),
                          int(in.size())) != 1)
-        return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx.get(), dst + n1, &n2) != 1) return std::nullopt;
+        return false;
+    if (EVP_CipherFinal_ex(ctx.get(), dst + n1, &n2) != 1) return false;
     out.resize(std::size_t(n1) + std::size_t(n2));
+    return true;
+}
+
+std::optional<std::string> Cipher(const Crypto& c, std::string_view in, bool encrypt) {
+    std::string out;
+    if (!CipherInto(c, in, encrypt, out)) return std::nullopt;
     return out;
 }
 
@@ -143,20 +151,32 @@ bool Digest(std::string_view data, unsigned char out[kDigestBytes]) {
     return EVP_Digest(data.data(), data.size(), out, &len, EVP_sha256(), nullptr) == 1 && len == kDigestBytes;
 }
 
-std::optional<std::string> SealWith(const Crypto& c, std::string_view payload, std::string* why) {
-    if (payload.size() + kHeaderBytes + kBlockBytes > SaveStore::kMaxFileBytes) {
-        SetWhy(why, "record too large (" + std::to_string(payload.size()) + " bytes)");
-        return std::nullopt;
+// Encrypts `plain`, whose first kHeaderBytes are free for the magic and the digest of the payload after
+// them, into `out`.
+bool SealInPlace(const Crypto& c, std::string& plain, std::string& out, std::string* why) {
+    const std::size_t payload = plain.size() - kHeaderBytes;
+    if (plain.size() + kBlockBytes > SaveStore::kMaxFileBytes) {
+        SetWhy(why, "record too large (" + std::to_string(payload) + " bytes)");
+        return false;
     }
-    std::string plain(kHeaderBytes + payload.size(), '\0');
     std::memcpy(plain.data(), kMagic.data(), kMagic.size());
-    if (!Digest(payload, reinterpret_cast<unsigned char*>(plain.data() + kMagic.size()))) {
+    if (!Digest(std::string_view(plain).substr(kHeaderBytes),
+                reinterpret_cast<unsigned char*>(plain.data() + kMagic.size()))) {
         SetWhy(why, "digest failed");
-        return std::nullopt;
+        return false;
     }
-    std::memcpy(plain.data() + kHeaderBytes, payload.data(), payload.size());
-    auto out = Cipher(c, plain, true);
-    if (!out) SetWhy(why, "encryption failed");
+    if (!CipherInto(c, plain, true, out)) {
+        SetWhy(why, "encryption failed");
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SealWith(const Crypto& c, std::string_view payload, std::string* why) {
+    std::string plain(kHeaderBytes, '\0');
+    plain.append(payload);
+    std::string out;
+    if (!SealInPlace(c, plain, out, why)) return std::nullopt;
     return out;
 }
 
@@ -274,15 +294,6 @@ std::optional<Json> DecodeWith(const Crypto& c, std::string_view file, std::stri
     auto payload = UnsealWith(c, file, why);
     if (!payload) return std::nullopt;
     return ParseCbor(*payload, why);
-}
-
-// Bounded by the limit itself, so this never recurses deeper than a readable record may be nested.
-bool TooDeep(const Json& v, int depth) {
-    if (!v.is_structured()) return false;
-    if (depth >= SaveStore::kMaxDepth) return true;
-    for (const Json& child : v)
-        if (TooDeep(child, depth + 1)) return true;
-    return false;
 }
 
 bool ValidId(const std::string& id) {
@@ -411,18 +422,16 @@ std::optional<std::string> SaveStore::Unseal(std::string_view file, std::string*
 std::optional<std::string> SaveStore::Encode(const Json& value, std::string* why) {
     auto c = CurrentCrypto(why);
     if (!c) return std::nullopt;
-    if (TooDeep(value, 0)) {
-        SetWhy(why, "record nested more than " + std::to_string(kMaxDepth) + " levels deep");
+    CborWriter w(kMaxDepth);
+    w.bytes().assign(kHeaderBytes, '\0');
+    w.Write(value);
+    if (!w.ok()) {
+        SetWhy(why, w.error());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> cbor;
-    try {
-        cbor = Json::to_cbor(value);
-    } catch (const std::exception& e) {
-        SetWhy(why, std::string("cannot encode: ") + e.what());
-        return std::nullopt;
-    }
-    return SealWith(*c, std::string_view(reinterpret_cast<const char*>(cbor.data()), cbor.size()), why);
+    std::string out;
+    if (!SealInPlace(*c, w.bytes(), out, why)) return std::nullopt;
+    return out;
 }
 
 std::optional<Json> SaveStore::Decode(std::string_view file, std::string* why) {
@@ -431,16 +440,32 @@ std::optional<Json> SaveStore::Decode(std::string_view file, std::string* why) {
     return DecodeWith(*c, file, why);
 }
 
+namespace {
+// A record saved as JSON, kept as its CBOR: encoding it checks its nesting on the way, and costs less than
+// a copy of the tree.
+struct EncodedJson final : SaveStore::Pending {
+    std::string cbor;
+    void Encode(CborWriter& w) const override { w.bytes().append(cbor); }
+    Json ToJson() const override {
+        auto v = ParseCbor(cbor, nullptr);
+        return v ? std::move(*v) : Json();
+    }
+};
+}  // namespace
+
 bool SaveStore::SaveJson(const std::string& id, const Json& value) {
-    if (TooDeep(value, 0)) {
-        Log::Error("save of " + id + " failed: record nested more than " + std::to_string(kMaxDepth) +
-                   " levels deep");
+    auto record = std::make_shared<EncodedJson>();
+    CborWriter w(kMaxDepth);
+    w.Write(value);
+    if (!w.ok()) {
+        Log::Error("save of " + id + " failed: " + w.error());
         return false;
     }
-    return Queue(id, [value] { return value; });
+    record->cbor = std::move(w.bytes());
+    return Queue(id, std::move(record));
 }
 
-bool SaveStore::Queue(const std::string& id, std::function<Json()> make) {
+bool SaveStore::Queue(const std::string& id, std::shared_ptr<const Pending> record) {
     if (!Usable("save", id)) return false;
     std::string why;
     if (!CurrentCrypto(&why)) {
@@ -448,7 +473,7 @@ bool SaveStore::Queue(const std::string& id, std::function<Json()> make) {
         return false;
     }
     auto [it, added] = S().queue.try_emplace(id);
-    it->second.make = std::move(make);
+    it->second.record = std::move(record);
     if (added) it->second.seq = S().nextSeq++;
     return true;
 }
@@ -457,11 +482,31 @@ namespace {
 // The queued record as JSON; nullopt (with the reason) when the record cannot be converted.
 std::optional<Json> Made(const Queued& q, std::string& why) {
     try {
-        return q.make();
+        return q.record->ToJson();
     } catch (const std::exception& e) {
         why = std::string("cannot convert the record: ") + e.what();
         return std::nullopt;
     }
+}
+
+// The queued record's file bytes, sealed into `out` (S().plain is the scratch buffer); false with `why`.
+bool EncodeQueued(const Queued& q, std::string& out, std::string& why) {
+    auto c = CurrentCrypto(&why);
+    if (!c) return false;
+    CborWriter w(SaveStore::kMaxDepth);
+    std::string& plain = w.bytes();
+    plain.swap(S().plain);
+    plain.assign(kHeaderBytes, '\0');
+    try {
+        q.record->Encode(w);
+    } catch (const std::exception& e) {
+        w.Fail(std::string("cannot convert the record: ") + e.what());
+    }
+    bool ok = w.ok();
+    if (!ok) why = w.error();
+    ok = ok && SealInPlace(*c, plain, out, &why);
+    plain.swap(S().plain);
+    return ok;
 }
 }  // namespace
 
@@ -480,6 +525,27 @@ std::vector<std::string> SaveStore::PendingIds() {
     return ids;
 }
 
+namespace {
+void ReportFailure(const std::string& id, const std::string& why, const std::string& unsaved) {
+    State& s = S();
+    ++s.failedFlushes;
+    // Logged when the failure or the records it holds back change, not at every retry.
+    const std::string failure = "save of " + id + " failed: " + why + "; unsaved records: " + unsaved;
+    if (failure != s.reportedFailure) {
+        Log::Error(failure + " (retried after every frame)");
+        s.reportedFailure = failure;
+    }
+}
+
+void ReportRecovered() {
+    State& s = S();
+    if (s.failedFlushes == 0) return;
+    Log::Info("saves written again after " + std::to_string(s.failedFlushes) + " failed attempts");
+    s.failedFlushes = 0;
+    s.reportedFailure.clear();
+}
+}  // namespace
+
 bool SaveStore::Flush() {
     State& s = S();
     if (s.queue.empty()) return true;
@@ -487,28 +553,15 @@ bool SaveStore::Flush() {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const std::string& id = ids[i];
         std::string why;
-        const std::optional<Json> value = Made(s.queue.at(id), why);
-        std::optional<std::string> bytes;
-        if (value) bytes = Encode(*value, &why);
-        if (!bytes || !ReplaceFile(id, *bytes, why)) {
-            ++s.failedFlushes;
+        if (!EncodeQueued(s.queue.at(id), s.sealed, why) || !ReplaceFile(id, s.sealed, why)) {
             std::string unsaved;
             for (std::size_t k = i; k < ids.size(); ++k) unsaved += (k > i ? ", " : "") + ids[k];
-            // Logged when the failure or the records it holds back change, not at every retry.
-            const std::string failure = "save of " + id + " failed: " + why + "; unsaved records: " + unsaved;
-            if (failure != s.reportedFailure) {
-                Log::Error(failure + " (retried after every frame)");
-                s.reportedFailure = failure;
-            }
+            ReportFailure(id, why, unsaved);
             return false;
         }
         s.queue.erase(id);
     }
-    if (s.failedFlushes > 0) {
-        Log::Info("saves written again after " + std::to_string(s.failedFlushes) + " failed attempts");
-        s.failedFlushes = 0;
-        s.reportedFailure.clear();
-    }
+    ReportRecovered();
     return true;
 }
 

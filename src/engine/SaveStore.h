@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 namespace engine {
@@ -99,19 +100,44 @@ class SaveStore {
     static constexpr int kMaxDepth = 128;
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
+    // How a queued record reaches the disk and answers a Load before it is written.
+    struct Pending {
+        virtual ~Pending() = default;
+        virtual void Encode(CborWriter& w) const = 0;
+        virtual Json ToJson() const = 0;
+    };
+
   private:
-    static bool Queue(const std::string& id, std::function<Json()> make);
+    static bool Queue(const std::string& id, std::shared_ptr<const Pending> record);
     static void SetAside(const std::string& id, const std::string& why);
     static bool IsQueued(const std::string& id);
     static void DropQueued(const std::string& id, const std::string& why);
 };
 
+// A record type may write itself straight to CBOR with a free function found by lookup,
+// `void WriteRecord(engine::CborWriter&, const T&)`, giving the bytes its JSON form would give; other types
+// go through their JSON form.
+template <class T>
+concept DirectRecord = requires(CborWriter& w, const T& r) {
+    WriteRecord(w, r);
+};
+
 template <class T>
 bool SaveStore::Save(const std::string& id, const T& record) {
-    // A copy of the record, turned into JSON only when it is written: a merge saves the play record at
-    // several steps, and only the last copy of the frame is converted.
-    auto copy = std::make_shared<const T>(record);
-    return Queue(id, [copy] { return Json(*copy); });
+    // A copy of the record, encoded only when it is written: a merge saves the play record at several
+    // steps, and only the last copy of the frame is encoded.
+    struct Copy final : Pending {
+        explicit Copy(const T& r) : record(r) {}
+        void Encode(CborWriter& w) const override {
+            if constexpr (DirectRecord<T>)
+                WriteRecord(w, record);
+            else
+                w.Write(Json(record));
+        }
+        Json ToJson() const override { return Json(record); }
+        T record;
+    };
+    return Queue(id, std::make_shared<const Copy>(record));
 }
 
 template <class T>

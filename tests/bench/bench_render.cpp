@@ -2,6 +2,10 @@
 // frame, when pictures, fonts and text segments are cached: a full-screen opaque background, a faded panel,
 // a dozen icons with transparency, two placeholder buttons, a half-filled progress bar and 50 Chinese text
 // widgets of several sizes. The second benchmark also changes one counter text every frame, as a timer does.
+//
+// BM_RenderMainScreen draws the game's own main screen, built as the game builds it, with a full board of
+// twelve fighters whose figures move every frame (the engine steps between draws, outside the timing);
+// whole:1 draws every frame whole, as the renderer did before it redrew only what changed.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,7 +15,10 @@
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SaveStore.h"
+#include "engine/Settings.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +26,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "host/ScriptedHost.h"
+#include "scene/SceneBuilder.h"
+#include "xiake/framework/config/StaticData.h"
+#include "xiake/framework/core/GameClock.h"
+#include "xiake/framework/core/GameManager.h"
+#include "xiake/framework/core/SingletonRegistry.h"
+#include "xiake/framework/data/PlayUtil.h"
+#include "xiake/screens/MyMainPage.h"
 
 namespace {
 
@@ -118,7 +133,67 @@ void BM_RenderFullPageOneTextChanging(benchmark::State& state) {
     RenderPage(state, true);
 }
 
+void BM_RenderMainScreen(benchmark::State& state) {
+    const bool whole = state.range(0) != 0;
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("xiake-bench-drawmain-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    host::ScriptedHost host;
+    Assets::SetRoots(XIAKE_SOURCE_DIR "/assets");
+    Settings::Load(XIAKE_SOURCE_DIR "/assets/settings.json");
+    SaveStore::SetFolder(dir.string());
+    SaveStore::SetFsync(false);
+    host::Host::SetCurrent(&host);
+    GameClock::year = 2024;
+    GameClock::month = 5;
+    GameClock::day = 3;
+    GameClock::ServerTimeSuccess = true;
+    SingletonRegistry::ResetAll();
+    {
+        Engine eng;
+        Log::SetEcho(false);
+        Screen::SetSize(720, 1280);
+        eng.BeginLoading();
+        scene::BuildScene();
+        eng.FinishLoading();
+        eng.RunFor(1.1, 1.0 / 60);
+        MyMainPage* page = GameManager::Instance().mainPage.Get();
+        if (!page || !page->gameObject()->activeSelf()) {
+            state.SkipWithError("the main screen did not open");
+        } else {
+            TypeRoles& car = PlayUtil::Instance().play.solDic.at(RoleType::Car);
+            for (int i = 1; i <= TypeRoles::kCells; ++i)
+                car.boxItem[TypeRoles::BoxKey(i)] =
+                    OneRoleData(BoxState::SOLDIER, *StaticData::Instance().FindArms(int(RoleType::Car), i));
+            page->ShowSolItem(RoleType::Car);
+            eng.RunFrames(30, 1.0 / 60);
+            OffscreenRenderer out(720, 1280);
+            out.Render(eng);
+            int64_t redrawn = 0;
+            for (auto _ : state) {
+                state.PauseTiming();
+                eng.Step(1.0 / 60);
+                if (whole) out.scene().Invalidate();
+                state.ResumeTiming();
+                out.Render(eng);
+                redrawn += out.scene().stats().redrawn;
+            }
+            state.counters["redrawn_share"] =
+                double(redrawn) / double(std::max<int64_t>(1, state.iterations())) / (720.0 * 1280.0);
+            state.counters["figures_and_images"] =
+                out.scene().stats().images + out.scene().stats().placeholders;
+        }
+        eng.DestroyAll();
+    }
+    SingletonRegistry::ResetAll();
+    host::Host::SetCurrent(nullptr);
+    GameClock::ResetState();
+    SaveStore::SetFsync(true);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
+BENCHMARK(BM_RenderMainScreen)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFullPageCachedTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFullPageOneTextChanging)->Unit(benchmark::kMillisecond);

@@ -1,19 +1,28 @@
 // Start-up's data work: every configuration sheet and every saved record loaded (a later launch), and one
 // save of the play record with and without fsync.
+//
+// BM_ColdStartToMainScreen is a first launch as the runner makes it (the headless runner's services: the
+// desktop host, the embedded time server, durable saves into an empty folder): the wall time from nothing
+// to the first frame with the main screen up, frames stepped as fast as they run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
+#include "app/Game.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SaveStore.h"
 #include "engine/Settings.h"
 #include "host/ScriptedHost.h"
 #include "xiake/framework/config/StaticData.h"
+#include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/core/SingletonRegistry.h"
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/data/SaveData.h"
+#include "xiake/screens/MyMainPage.h"
 
 namespace {
 struct Env {
@@ -68,6 +77,39 @@ void BM_SavePlayRecord(benchmark::State& state) {
     engine::SaveStore::SetFsync(true);
     SingletonRegistry::ResetAll();
 }
+void BM_ColdStartToMainScreen(benchmark::State& state) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("xiake-bench-cold-" + std::to_string(::getpid()));
+    int frames = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            app::Options o;
+            o.headless = true;
+            o.saveDir = dir.string();
+            o.assetDir = XIAKE_SOURCE_DIR "/assets";
+            app::Game game(o);
+            std::string error;
+            engine::Log::SetEcho(false);
+            if (!game.Boot(error)) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+            for (frames = 0; frames < 600; ++frames) {
+                game.Frame();
+                MyMainPage* page = GameManager::Instance().mainPage.Get();
+                if (page && page->gameObject()->activeInHierarchy()) break;
+            }
+            const auto shown = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        }
+    }
+    state.counters["frames"] = frames;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ColdStartToMainScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 BENCHMARK(BM_SavePlayRecord)
     ->ArgsProduct({{1, 0}, {1, 5}})
     ->ArgNames({"fsync", "saves"})

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,63 @@ TEST_F(EngineTest, ComponentDestroyedDuringPassIsStillUpdatedThatFrame) {
     Frame();
     EXPECT_FALSE(hp);
     EXPECT_NE(GameObject::Find("x"), nullptr);
+}
+
+// Each pass visits only the components that do work in it, and decides by their state at their turn:
+// one disabled, deactivated or destroyed earlier in the pass is skipped (or still called, when only
+// marked for destroying), one enabled again before its turn is called.
+TEST_F(EngineTest, PassesCallWhatIsStartedEnabledAndActiveAtItsTurnInCreationOrder) {
+    struct Rec : Component {
+        void Update() override {
+            g_events.push_back(name() + ".Update");
+            if (act) act();
+        }
+        std::function<void()> act;
+    };
+    struct LateOnly : Component {
+        void LateUpdate() override { g_events.push_back(name() + ".LateUpdate"); }
+    };
+    struct Idle : Component {};
+    auto* a = GameObject::Create("a")->AddComponent<Rec>();
+    GameObject::Create("idle")->AddComponent<Idle>();
+    GameObject::Create("late")->AddComponent<LateOnly>();
+    auto* b = GameObject::Create("b")->AddComponent<Rec>();
+    GameObject* parent = GameObject::Create("p");
+    GameObject::Create("c", parent)->AddComponent<Rec>();
+    const std::vector<std::string> all{"a.Update", "b.Update", "c.Update", "late.LateUpdate"};
+    Frame(2);
+    g_events.clear();
+    Frame();
+    EXPECT_EQ(g_events, all);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> calls;
+    };
+    const Step steps[] = {
+        {"disabled and deactivated before their turn",
+         [&] {
+             b->SetEnabled(false);
+             parent->SetActive(false);
+         },
+         {"a.Update", "late.LateUpdate"}},
+        {"enabled and activated again before their turn",
+         [&] {
+             b->SetEnabled(true);
+             parent->SetActive(true);
+         },
+         all},
+        {"destroyed: still called until the frame ends", [&] { Destroy(b); }, all},
+        {"gone", nullptr, {"a.Update", "c.Update", "late.LateUpdate"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        a->act = step.act;
+        g_events.clear();
+        Frame();
+        EXPECT_EQ(g_events, step.calls);
+    }
 }
 
 TEST_F(EngineTest, FixedStepsFollowScaledTime) {

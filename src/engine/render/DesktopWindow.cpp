@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/render/SceneRenderer.h"
@@ -48,6 +49,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
         error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    w->software_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     w->scene_ = std::make_unique<SceneRenderer>(w->renderer_);
     w->UpdateViewport();
     return w;
@@ -55,6 +58,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
 
 DesktopWindow::~DesktopWindow() {
     scene_.reset();
+    if (canvas_) SDL_DestroyTexture(canvas_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -171,10 +175,14 @@ bool DesktopWindow::Poll(WindowEvent& ev) {
                         return true;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateViewport();
+                        // A software renderer's window surface is made anew at the new size.
+                        scene_->Invalidate();
+                        reshow_ = true;
                         break;
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_MOVED:
+                        reshow_ = true;
                         // The window manager reports the borders only once it has framed the window.
                         if (!bordersFitted_) FitToDisplay();
                         break;
@@ -189,15 +197,33 @@ bool DesktopWindow::Poll(WindowEvent& ev) {
     return false;
 }
 
-void DesktopWindow::Draw(Engine& engine) {
+bool DesktopWindow::Draw(Engine& engine) {
     UpdateViewport();
-    scene_->Draw(engine, viewport_);
+    const int w = viewport_.outputWidth, h = viewport_.outputHeight;
+    if (!software_ && (!canvas_ || canvasW_ != w || canvasH_ != h)) {
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        canvasW_ = w;
+        canvasH_ = h;
+        scene_->Invalidate();
+    }
+    // Without a texture to keep the frame in, every frame is drawn whole.
+    if (!software_ && !canvas_) scene_->Invalidate();
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+    const bool changed = scene_->Draw(engine, viewport_);
+    if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
+    changed_ = changed_ || changed;
+    return changed;
 }
 
 bool DesktopWindow::ReadFrame(PixelImage& out, std::string& error) {
     const int w = viewport_.outputWidth, h = viewport_.outputHeight;
     PixelImage img(w, h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.bytes().data(), w * 4) != 0) {
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+    const int read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.bytes().data(), w * 4);
+    if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (read != 0) {
         error = std::string("cannot read the window's pixels: ") + SDL_GetError();
         return false;
     }
@@ -207,7 +233,21 @@ bool DesktopWindow::ReadFrame(PixelImage& out, std::string& error) {
 }
 
 void DesktopWindow::Present() {
-    SDL_RenderPresent(renderer_);
+    if (!changed_ && !reshow_) return;
+    if (canvas_) {
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    } else if (reshow_ || !software_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        // Only the areas drawn again go to the display.
+        SDL_RenderFlush(renderer_);
+        std::vector<SDL_Rect> rects;
+        for (const SceneRenderer::PixelRect& d : scene_->damage()) rects.push_back({d.x, d.y, d.w, d.h});
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    }
+    changed_ = false;
+    reshow_ = false;
 }
 
 }  // namespace engine

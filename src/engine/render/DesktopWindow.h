@@ -13,6 +13,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -45,10 +46,13 @@ class DesktopWindow {
 
     // The next pending event; false when there is none.
     bool Poll(WindowEvent& event);
-    // Draws the scene of `engine` (engine::Screen fitted into the window) without presenting it.
-    void Draw(Engine& engine);
+    // Draws the scene of `engine` (engine::Screen fitted into the window) without presenting it; only what
+    // changed is drawn again. False when the frame is the same as the last.
+    bool Draw(Engine& engine);
     // The frame drawn last, read back before it is presented.
     bool ReadFrame(PixelImage& out, std::string& error);
+    // Shows what was drawn since the last present; nothing when nothing changed and nothing needs showing
+    // again (the window was uncovered or resized).
     void Present();
     // "<video driver>/<renderer>", for the log.
     std::string rendererName() const;
@@ -66,6 +70,13 @@ class DesktopWindow {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // An accelerated renderer's back buffer is gone after a present, so it draws into this texture, which
+    // keeps the frame; a software renderer draws into the window's own surface, which keeps it too.
+    SDL_Texture* canvas_ = nullptr;
+    int canvasW_ = 0, canvasH_ = 0;
+    bool software_ = false;
+    bool changed_ = true;  // drawn since the last present
+    bool reshow_ = true;   // the whole window must be shown again
     std::unique_ptr<SceneRenderer> scene_;
     RenderViewport viewport_;
     WindowSize asked_;

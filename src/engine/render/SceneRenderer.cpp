@@ -122,6 +122,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath)
 
 // Texture caches go before the fonts and the renderer they were made with.
 SceneRenderer::~SceneRenderer() {
+    DropPreScaled(true);
     looks_.reset();
     texts_.reset();
     textures_.reset();
@@ -130,67 +131,372 @@ SceneRenderer::~SceneRenderer() {
 
 // ------------------------------------------------------------------------------------------ frame
 
-void SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
+namespace {
+using PixelRect = SceneRenderer::PixelRect;
+
+bool Empty(const PixelRect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+bool Meet(const PixelRect& a, const PixelRect& b) {
+    return !Empty(a) && !Empty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+int64_t Area(const PixelRect& r) {
+    return Empty(r) ? 0 : int64_t(r.w) * r.h;
+}
+
+// FNV-1a over the bytes of the drawing calls.
+constexpr uint64_t kDigestSeed = 1469598103934665603ull;
+uint64_t Mix(uint64_t h, const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+uint64_t TextId(std::string_view a, std::string_view b, int64_t n1, int64_t n2, int64_t n3) {
+    uint64_t h = Mix(kDigestSeed, a.data(), a.size());
+    h = Mix(h, "\n", 1);
+    h = Mix(h, b.data(), b.size());
+    const int64_t n[3] = {n1, n2, n3};
+    return Mix(h, n, sizeof n);
+}
+}  // namespace
+
+bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
+    const bool sameViewport =
+        viewport.screenWidth == viewport_.screenWidth && viewport.screenHeight == viewport_.screenHeight &&
+        viewport.outputWidth == viewport_.outputWidth && viewport.outputHeight == viewport_.outputHeight &&
+        viewport.scale == viewport_.scale && viewport.offsetX == viewport_.offsetX &&
+        viewport.offsetY == viewport_.offsetY;
+    if (!sameViewport) valid_ = false;
     viewport_ = viewport;
     stats_ = {};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    appliedClip_ = {-1, -1, -1, -1};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     areaOut_ = {viewport.offsetX, viewport.offsetY, float(viewport.screenWidth) * viewport.scale,
                 float(viewport.screenHeight) * viewport.scale};
-    SetClip(false, {});
-    ApplyClip();
+    const Rect fullArea = areaOut_;
 
-    DrawWorld(engine);
+    CollectWorld(engine);
     UIDrawList::Collect(engine, items_);
-    for (const UIDrawItem& item : items_) DrawUIItem(item);
+
+    // What every piece would draw, and where.
+    pass_ = Pass::Measure;
+    records_.clear();
+    appliedClip_ = {-1, -1, -1, -1};
+    DrawContent(nullptr);
+    const Stats counted = stats_;
+    pass_ = Pass::Draw;
+    FindDamage();
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = {-1, -1, -1, -1};
+    if (!valid_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SetClip(false, {});
+        ApplyClip();
+        DrawContent(nullptr);
+        stats_.redrawn = viewport.outputWidth * viewport.outputHeight;
+    } else {
+        for (const PixelRect& d : damage_) {
+            // Everything here is drawn again as a whole frame would draw it, clipped to the area.
+            areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
+            SetClip(false, {});
+            ApplyClip();
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            const SDL_Rect all{d.x, d.y, d.w, d.h};
+            SDL_RenderFillRect(renderer_, &all);
+            DrawContent(&d);
+            stats_.redrawn += d.w * d.h;
+        }
+        areaOut_ = fullArea;
+    }
+    const int redrawn = stats_.redrawn;
+    stats_ = counted;
+    stats_.redrawn = redrawn;
+    valid_ = true;
+    records_.swap(lastRecords_);
     items_.clear();  // its pointers are only good for this frame
-    DrawOverlay();
+    world_.clear();
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
     texts_->EndFrame();
     looks_->EndFrame();
+    ++frame_;
+    DropPreScaled(false);
+    return redrawn > 0;
+}
+
+void SceneRenderer::DrawContent(const PixelRect* area) {
+    size_t k = 0;
+    // In the draw pass the records are the measured ones, in the same order.
+    auto piece = [&](auto&& draw) {
+        if (pass_ == Pass::Measure) {
+            BeginRecord();
+            draw();
+            EndRecord();
+        } else if (!area || Meet(records_[k].bounds, *area)) {
+            draw();
+        }
+        ++k;
+    };
+    SetClip(false, {});
+    ApplyClip();
+    if (camera_) {
+        const Color bg = camera_->backgroundColor;
+        piece([&] {
+            const SDL_FRect r{areaOut_.x, areaOut_.y, areaOut_.width, areaOut_.height};
+            FillRect(r, U8(bg.r), U8(bg.g), U8(bg.b), 255, false);
+        });
+        for (const Renderer* r : world_) piece([&] { DrawWorldItem(*r); });
+    }
+    for (const UIDrawItem& item : items_) piece([&] { DrawUIItem(item); });
+    SetClip(false, {});
+    ApplyClip();
+    for (const GUILabel& label : GUI::Labels()) piece([&] { DrawLabel(label); });
+}
+
+void SceneRenderer::BeginRecord() {
+    records_.push_back({kDigestSeed, {}, true});
+    record_ = &records_.back();
+}
+
+void SceneRenderer::EndRecord() {
+    record_ = nullptr;
+}
+
+void SceneRenderer::Note(const void* data, size_t bytes) {
+    if (record_) record_->digest = Mix(record_->digest, data, bytes);
+}
+
+// The output pixels a call may touch (whole pixels around it, within the clip).
+void SceneRenderer::NoteArea(float x0, float y0, float x1, float y1, bool exact) {
+    if (!record_) return;
+    const int clip[4] = {int(appliedClip_.x), int(appliedClip_.y), int(appliedClip_.width),
+                         int(appliedClip_.height)};
+    Note(clip, sizeof clip);
+    PixelRect r{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+    r.w = int(std::ceil(x1)) + 1 - r.x;
+    r.h = int(std::ceil(y1)) + 1 - r.y;
+    const PixelRect c{clip[0], clip[1], clip[2], clip[3]};
+    const int ix0 = std::max(r.x, c.x), iy0 = std::max(r.y, c.y);
+    const int ix1 = std::min(r.x + r.w, c.x + c.w), iy1 = std::min(r.y + r.h, c.y + c.h);
+    if (ix1 <= ix0 || iy1 <= iy0) return;
+    record_->bounds = Union(record_->bounds, {ix0, iy0, ix1 - ix0, iy1 - iy0});
+    if (!exact) record_->exact = false;
+}
+
+void SceneRenderer::FindDamage() {
+    damage_.clear();
+    if (!valid_) {
+        damage_.push_back({0, 0, viewport_.outputWidth, viewport_.outputHeight});
+        return;
+    }
+    const size_t n = std::max(records_.size(), lastRecords_.size());
+    for (size_t i = 0; i < n; ++i) {
+        const DrawRecord* now = i < records_.size() ? &records_[i] : nullptr;
+        const DrawRecord* was = i < lastRecords_.size() ? &lastRecords_[i] : nullptr;
+        if (now && was && now->digest == was->digest && now->bounds == was->bounds) continue;
+        if (was && !Empty(was->bounds)) damage_.push_back(was->bounds);
+        if (now && !Empty(now->bounds)) damage_.push_back(now->bounds);
+    }
+    // Merge areas that meet, and grow an area over every scaled picture it cuts (this frame's, as drawn
+    // again), until neither changes anything.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = 0; i < damage_.size() && !changed; ++i)
+            for (size_t j = i + 1; j < damage_.size(); ++j)
+                if (Meet(damage_[i], damage_[j])) {
+                    damage_[i] = Union(damage_[i], damage_[j]);
+                    damage_.erase(damage_.begin() + long(j));
+                    changed = true;
+                    break;
+                }
+        if (changed) continue;
+        for (PixelRect& d : damage_)
+            for (const DrawRecord& r : records_)
+                if (!r.exact && Meet(r.bounds, d) && !Holds(d, r.bounds)) {
+                    d = Union(d, r.bounds);
+                    changed = true;
+                }
+    }
+    // Much of the output: one redraw of all of it costs less than many pieces.
+    int64_t area = 0;
+    for (const PixelRect& d : damage_) area += Area(d);
+    if (area * 10 > int64_t(viewport_.outputWidth) * viewport_.outputHeight * 6) valid_ = false;
+}
+
+// ------------------------------------------------------------------------------------------ drawing calls
+
+void SceneRenderer::FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend) {
+    if (pass_ == Pass::Measure) {
+        const uint8_t c[5] = {1, r, g, b, uint8_t(a | (blend ? 0 : 0))};
+        Note(c, sizeof c);
+        Note(&dst, sizeof dst);
+        Note(&blend, sizeof blend);
+        NoteArea(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, true);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+namespace {
+// What a pre-scaled copy shows: the texture, the part of it and the drawn size.
+uint64_t ScaledKey(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h) {
+    uint64_t k = id * 0x9E3779B97F4A7C15ull ^ uint64_t(reinterpret_cast<uintptr_t>(tex));
+    for (int v : {src.x, src.y, src.w, src.h, w, h}) k = (k ^ uint64_t(uint32_t(v))) * 0x100000001B3ull;
+    return k;
+}
+// Bigger scaled pictures are drawn straight (and cut inexactly by a clip).
+constexpr int64_t kMaxPreScaledPixels = 2048 * 2048;
+}  // namespace
+
+SDL_Texture* SceneRenderer::PreScaled(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h) {
+    if (!software_ || !targets_ || w <= 0 || h <= 0 || int64_t(w) * h > kMaxPreScaledPixels) return nullptr;
+    Scaled& entry = scaled_[ScaledKey(tex, id, src, w, h)];
+    entry.lastFrame = frame_;
+    if (entry.texture || pass_ == Pass::Measure) return entry.texture ? entry.texture : tex;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, tex, &src, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    // Setting the target reset the clip.
+    appliedClip_ = {-1, -1, -1, -1};
+    ApplyClip();
+    entry.texture = target;
+    return target;
+}
+
+void SceneRenderer::DropPreScaled(bool all) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        // Kept while a frame still measures it, so a picture that stays put is scaled once.
+        if (all || it->second.lastFrame + 120 < frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dstIn,
+                                uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, int flip) {
+    SDL_FRect dst = dstIn;
+    SDL_Rect part = src;
+    bool preScaled = false;
+    const bool scaled = std::fabs(dst.w - float(src.w)) > 1e-3f || std::fabs(dst.h - float(src.h)) > 1e-3f;
+    if (scaled) {
+        // At whole pixels of the drawn size, from a copy scaled once.
+        const SDL_FRect whole{std::round(dst.x), std::round(dst.y),
+                              std::round(dst.x + dst.w) - std::round(dst.x),
+                              std::round(dst.y + dst.h) - std::round(dst.y)};
+        if (SDL_Texture* pre = PreScaled(tex, id, src, int(whole.w), int(whole.h))) {
+            dst = whole;
+            preScaled = true;
+            if (pass_ == Pass::Draw) {
+                tex = pre;
+                part = {0, 0, int(whole.w), int(whole.h)};
+            }
+        }
+    }
+    if (pass_ == Pass::Measure) {
+        const uint8_t c[6] = {2, r, g, b, a, uint8_t((blend ? 1 : 0) | flip << 1)};
+        Note(c, sizeof c);
+        Note(&id, sizeof id);
+        Note(&tex, sizeof tex);
+        Note(&src, sizeof src);
+        Note(&dst, sizeof dst);
+        NoteArea(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, preScaled || !scaled);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (flip)
+        SDL_RenderCopyExF(renderer_, tex, &part, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else
+        SDL_RenderCopyF(renderer_, tex, &part, &dst);
+}
+
+void SceneRenderer::Geometry(SDL_Texture* tex, uint64_t id, const std::vector<SDL_Vertex>& verts,
+                             const int* indices, int indexCount) {
+    if (pass_ == Pass::Measure) {
+        const uint8_t kind = 3;
+        Note(&kind, 1);
+        Note(&id, sizeof id);
+        Note(&tex, sizeof tex);
+        Note(verts.data(), verts.size() * sizeof(SDL_Vertex));
+        if (indices) Note(indices, size_t(indexCount) * sizeof(int));
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const SDL_Vertex& v : verts) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        // The software renderer turns textured rectangles of two triangles into scaled copies.
+        if (!verts.empty()) NoteArea(x0, y0, x1, y1, tex == nullptr);
+        return;
+    }
+    SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), indices, indices ? indexCount : 0);
 }
 
 // ------------------------------------------------------------------------------------------ overlay
 
-void SceneRenderer::DrawOverlay() {
-    SetClip(false, {});
-    ApplyClip();
+void SceneRenderer::DrawLabel(const GUILabel& label) {
+    if (label.text.empty() || label.fontSize <= 0) return;
     const float w = float(viewport_.screenWidth), h = float(viewport_.screenHeight);
-    for (const GUILabel& label : GUI::Labels()) {
-        if (label.text.empty() || label.fontSize <= 0) continue;
-        // Screen pixels, y up, as the UI's local space: the label's box from its top left to the screen's
-        // right edge, two lines high.
-        const float boxHeight = float(label.fontSize) * 2;
-        const Rect box{label.topLeft.x, h - label.topLeft.y - boxHeight, std::max(w - label.topLeft.x, 1.f),
-                       boxHeight};
-        TextLayoutRequest req;
-        req.runs = {TextRun{label.text, label.fontSize}};
-        req.pixelsPerUnit = viewport_.scale;
-        req.width = box.width * viewport_.scale;
-        req.height = box.height * viewport_.scale;
-        req.wrap = false;
-        req.truncate = false;
-        ++stats_.texts;
-        DrawTextBlock(req, box, Affine::Identity(), label.color, false);
-    }
+    // Screen pixels, y up, as the UI's local space: the label's box from its top left to the screen's
+    // right edge, two lines high.
+    const float boxHeight = float(label.fontSize) * 2;
+    const Rect box{label.topLeft.x, h - label.topLeft.y - boxHeight, std::max(w - label.topLeft.x, 1.f),
+                   boxHeight};
+    TextLayoutRequest req;
+    req.runs = {TextRun{label.text, label.fontSize}};
+    req.pixelsPerUnit = viewport_.scale;
+    req.width = box.width * viewport_.scale;
+    req.height = box.height * viewport_.scale;
+    req.wrap = false;
+    req.truncate = false;
+    ++stats_.texts;
+    DrawTextBlock(req, box, Affine::Identity(), label.color, false);
 }
 
 // ------------------------------------------------------------------------------------------ world
 
-void SceneRenderer::DrawWorld(Engine& engine) {
-    const Camera* cam = Camera::main();
-    if (!cam || &cam->engine() != &engine) return;
-    const Color bg = cam->backgroundColor;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, U8(bg.r), U8(bg.g), U8(bg.b), 255);
-    const SDL_FRect area{areaOut_.x, areaOut_.y, areaOut_.width, areaOut_.height};
-    SDL_RenderFillRectF(renderer_, &area);
-
+void SceneRenderer::CollectWorld(Engine& engine) {
+    world_.clear();
+    camera_ = Camera::main();
+    if (!camera_ || &camera_->engine() != &engine) {
+        camera_ = nullptr;
+        return;
+    }
     // Registered renderers only: no search of the scene by type. Hidden subtrees and UI trees are skipped.
     Renderer::Registered(engine, world_);
     std::erase_if(world_, [](const Renderer* r) {
@@ -204,27 +510,27 @@ void SceneRenderer::DrawWorld(Engine& engine) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableSerial() < b->enableSerial();
     });
-    const Affine view = cam->worldToScreenMatrix();
-    for (const Renderer* r : world_) {
-        const Affine toScreen = view * r->gameObject()->transform().Frame().world;
-        switch (r->kind()) {
-            case Renderer::Kind::Sprite:
-                DrawSprite(static_cast<const SpriteRenderer&>(*r), toScreen);
-                break;
-            case Renderer::Kind::Skeleton: {
-                const auto& figure = static_cast<const SkeletonAnimation&>(*r);
-                if (!figure.skeletonDataAsset) break;
-                const Vector2 size = figure.drawSize;
-                ++stats_.figures;
-                DrawFigure(figure.skeleton(), *figure.skeletonDataAsset, Color::white(),
-                           Rect{-size.x * 0.5f, 0, size.x, size.y}, toScreen, Tint{});
-                break;
-            }
-            case Renderer::Kind::Other:
-                break;
+    view_ = camera_->worldToScreenMatrix();
+}
+
+void SceneRenderer::DrawWorldItem(const Renderer& r) {
+    const Affine toScreen = view_ * r.gameObject()->transform().Frame().world;
+    switch (r.kind()) {
+        case Renderer::Kind::Sprite:
+            DrawSprite(static_cast<const SpriteRenderer&>(r), toScreen);
+            break;
+        case Renderer::Kind::Skeleton: {
+            const auto& figure = static_cast<const SkeletonAnimation&>(r);
+            if (!figure.skeletonDataAsset) break;
+            const Vector2 size = figure.drawSize;
+            ++stats_.figures;
+            DrawFigure(figure.skeleton(), *figure.skeletonDataAsset, Color::white(),
+                       Rect{-size.x * 0.5f, 0, size.x, size.y}, toScreen, Tint{});
+            break;
         }
+        case Renderer::Kind::Other:
+            break;
     }
-    world_.clear();
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Affine& toScreen) {
@@ -429,6 +735,7 @@ SceneRenderer::SpriteLook SceneRenderer::Look(const std::string& key, bool grey)
     if (const SpriteEntry* e = Resources::FindSprite(key); e && !e->file.empty())
         if (const TextureCache::Entry* t = textures_->Get(e->file, grey)) {
             look.texture = t->texture;
+            look.id = TextId(e->file, {}, grey, 0, 0);
             look.width = t->width;
             look.height = t->height;
             look.opaque = t->opaque;
@@ -479,12 +786,10 @@ void SceneRenderer::DrawMesh(const UIMesh& mesh, const Affine& toScreen, const S
             const float top = std::min(a.position.y, b.position.y),
                         bottom = std::max(a.position.y, b.position.y);
             if (right - left < 0.01f || bottom - top < 0.01f || a.color.a == 0) return;
-            const SDL_FRect dst{left, top, right - left, bottom - top};
+            SDL_FRect dst{left, top, right - left, bottom - top};
             const SDL_Color c = a.color;
             if (!tex) {
-                SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(renderer_, &dst);
+                FillRect(dst, c.r, c.g, c.b, c.a, c.a != 255);
                 return;
             }
             const float uL = a.position.x <= d.position.x ? a.tex_coord.x : d.tex_coord.x;
@@ -496,33 +801,30 @@ void SceneRenderer::DrawMesh(const UIMesh& mesh, const Affine& toScreen, const S
             const int y0 = int(std::lround(std::min(vT, vB) * float(look.height)));
             const int y1 = int(std::lround(std::max(vT, vB) * float(look.height)));
             const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+            // Within a pixel of the texture's own size (a look baked for this size): copied whole pixels
+            // to whole pixels, which a clip cuts exactly.
+            if (std::fabs(dst.w - float(src.w)) < 1 && std::fabs(dst.h - float(src.h)) < 1)
+                dst = {std::round(dst.x + (dst.w - float(src.w)) * 0.5f),
+                       std::round(dst.y + (dst.h - float(src.h)) * 0.5f), float(src.w), float(src.h)};
             const int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vT > vB ? SDL_FLIP_VERTICAL : 0);
-            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(tex, c.a);
-            SDL_SetTextureBlendMode(tex,
-                                    look.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            if (flip)
-                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-            else
-                SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            CopyTexture(tex, look.id, src, dst, c.r, c.g, c.b, c.a, !(look.opaque && c.a == 255), flip);
             return;
         }
     }
     indices_.assign(mesh.indices.begin(), mesh.indices.end());
-    SubmitTriangles(tex, tex ? std::max(look.width, look.height) : 256);
+    SubmitTriangles(tex, tex ? std::max(look.width, look.height) : 256, look.id);
 }
 
-void SceneRenderer::SubmitTriangles(SDL_Texture* tex, int maxTexel) {
-    if (tex) {
+void SceneRenderer::SubmitTriangles(SDL_Texture* tex, int maxTexel, uint64_t id) {
+    if (tex && pass_ == Pass::Draw) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    } else {
+    } else if (pass_ == Pass::Draw) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     if (!software_) {
-        SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()), indices_.data(),
-                           int(indices_.size()));
+        Geometry(tex, id, verts_, indices_.data(), int(indices_.size()));
         stats_.triangles += int(indices_.size() / 3);
         return;
     }
@@ -536,7 +838,7 @@ void SceneRenderer::SubmitTriangles(SDL_Texture* tex, int maxTexel) {
         Split(verts_[size_t(ia)], verts_[size_t(ib)], verts_[size_t(ic)], limit, 0, w, h, subdivided_);
     }
     if (subdivided_.empty()) return;
-    SDL_RenderGeometry(renderer_, tex, subdivided_.data(), int(subdivided_.size()), nullptr, 0);
+    Geometry(tex, id, subdivided_, nullptr, 0);
     stats_.triangles += int(subdivided_.size() / 3);
 }
 
@@ -566,6 +868,7 @@ void SceneRenderer::DrawStandIn(const UIMesh& graphicMesh, const Rect& r, const 
     if (baked.texture) {
         baked.width = w;
         baked.height = h;
+        baked.id = TextId(key, "look", w, h, tint.grey);
         DrawMesh(graphicMesh, toScreen, baked, tint);
     } else {
         mesh_.Clear();
@@ -587,6 +890,12 @@ SDL_Texture* SceneRenderer::BakeStandIn(const std::string& key, int w, int h, bo
         SDL_DestroyTexture(target);
         return nullptr;
     }
+    // The bake draws for real, also while a frame is being measured.
+    const Pass pass = pass_;
+    DrawRecord* record = record_;
+    const Stats stats = stats_;
+    pass_ = Pass::Draw;
+    record_ = nullptr;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -605,6 +914,9 @@ SDL_Texture* SceneRenderer::BakeStandIn(const std::string& key, int w, int h, bo
     DrawMesh(bakeMesh_, Affine::Identity(), SpriteLook{}, ink);
     if (glyph) DrawGlyph(*glyph, Affine::Identity(), glyph->color, grey);
     SDL_SetRenderTarget(renderer_, previous);
+    pass_ = pass;
+    record_ = record;
+    stats_ = stats;
     viewport_ = viewport;
     areaOut_ = area;
     clipOut_ = clip;
@@ -672,13 +984,13 @@ void SceneRenderer::DrawTextBlock(const TextLayoutRequest& req, const Rect& rect
     for (const TextSegment& seg : layout.segments) {
         const TextCache::Texture* t = texts_->Get(seg.text, seg.pixels, req.style, rgb);
         if (!t) continue;
-        SDL_SetTextureColorMod(t->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t->texture, alpha);
+        const uint64_t id = TextId(seg.text, "text", seg.pixels, req.style, rgb);
         if (upright) {
             // Whole pixels: a text texture drawn at its own size stays sharp.
             const SDL_FRect dst{std::round(origin.x + seg.x), std::round(origin.y + seg.y), float(t->width),
                                 float(t->height)};
-            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+            CopyTexture(t->texture, id, SDL_Rect{0, 0, t->width, t->height}, dst, 255, 255, 255, alpha, true,
+                        0);
             continue;
         }
         const float x0 = rect.x + seg.x / ppu, x1 = x0 + float(t->width) / ppu;
@@ -691,8 +1003,7 @@ void SceneRenderer::DrawTextBlock(const TextLayoutRequest& req, const Rect& rect
                   {{q[2].x, q[2].y}, c, {1, 1}},
                   {{q[3].x, q[3].y}, c, {0, 1}}};
         indices_ = {0, 1, 2, 2, 3, 0};
-        SubmitTriangles(t->texture, std::max(t->width, t->height));
-        SDL_SetTextureAlphaMod(t->texture, alpha);
+        SubmitTriangles(t->texture, std::max(t->width, t->height), id);
     }
 }
 
@@ -720,6 +1031,7 @@ void SceneRenderer::ApplyClip() {
         want.height == appliedClip_.height)
         return;
     appliedClip_ = want;
+    if (pass_ == Pass::Measure) return;
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(renderer_, &r);
 }

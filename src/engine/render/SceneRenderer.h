@@ -15,8 +15,18 @@
 //
 // Textures, fonts, text layouts and rendered text segments are cached across frames (see TextCache), so one
 // SceneRenderer should live as long as its SDL renderer.
+//
+// Only what changed is redrawn. Each frame first goes through every drawing call without drawing, noting for
+// each world renderer, UI graphic and overlay label what it would draw (a digest of every call: textures,
+// rectangles, vertices, colours, blending, clipping) and where. Where a digest differs from the last frame's
+// (or a graphic came or went), its old and new areas are redrawn, every graphic over them in order, clipped
+// to them; everything else stays as the output already holds it. So the output must keep its pixels between
+// frames (a surface, a window surface, a target texture), and Invalidate() is called when it did not.
+// Scaled pictures are cut differently by a clip than whole, so an area that cuts one grows to take it all.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -28,9 +38,12 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
+class Camera;
 class Renderer;
 class Skeleton;
 class SkeletonData;
@@ -38,6 +51,7 @@ class SkeletonGraphic;
 
 class Engine;
 class FontCache;
+struct GUILabel;
 class Image;
 class SpriteRenderer;
 class Text;
@@ -49,7 +63,7 @@ struct TextLayoutRequest;
 
 class SceneRenderer {
   public:
-    // Counts of the last frame (tests, benchmarks).
+    // Counts of the last frame (tests, benchmarks): what the frame holds, redrawn or not.
     struct Stats {
         int images = 0;
         int placeholders = 0;
@@ -57,6 +71,12 @@ class SceneRenderer {
         int sprites = 0;
         int figures = 0;    // skeleton figures in the world
         int triangles = 0;  // drawn as triangles rather than rectangles
+        int redrawn = 0;    // output pixels drawn again this frame (0: the frame did not change)
+    };
+    // Output pixels, origin top left.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const PixelRect&) const = default;
     };
 
     // `renderer` is not owned and must outlive this. `fontPath` empty: the setting "render.font".
@@ -65,8 +85,13 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws the scene over the whole output (bars outside the viewport are black). Does not present.
-    void Draw(Engine& engine, const RenderViewport& viewport);
+    // Brings the output up to the scene (bars outside the viewport are black), redrawing only what changed
+    // since the last Draw. Does not present. False when nothing changed (the output is as it was).
+    bool Draw(Engine& engine, const RenderViewport& viewport);
+    // The areas the last Draw redrew (what a present needs to show).
+    const std::vector<PixelRect>& damage() const { return damage_; }
+    // The next Draw redraws everything (the output lost its pixels, or was replaced).
+    void Invalidate() { valid_ = false; }
 
     const Stats& stats() const { return stats_; }
     TextCache& textCache() { return *texts_; }
@@ -85,15 +110,39 @@ class SceneRenderer {
     };
     struct SpriteLook {
         SDL_Texture* texture = nullptr;
+        uint64_t id = 0;  // what the texture shows (file or look, size, grey): its part of the digests
         int width = 0, height = 0;
         bool opaque = false;
         bool placeholder = false;
         Color placeholderColor;
     };
+    // What one world renderer, graphic or label drew in a frame.
+    struct DrawRecord {
+        uint64_t digest = 0;
+        PixelRect bounds;   // empty: drew nothing
+        bool exact = true;  // a clip cuts it as it cuts the whole (no scaled picture)
+    };
+    enum class Pass { Measure, Draw };
 
-    void DrawWorld(Engine& engine);
-    // The immediate-mode labels of the frame (engine/ui/GUI.h), over everything else.
-    void DrawOverlay();
+    // Every world renderer, graphic and label of the frame, in order; in the draw pass only those whose
+    // last bounds meet `area`.
+    void DrawContent(const PixelRect* area);
+    void CollectWorld(Engine& engine);
+    void DrawWorldItem(const Renderer& r);
+    // An immediate-mode label of the frame (engine/ui/GUI.h), over everything else.
+    void DrawLabel(const GUILabel& label);
+    void BeginRecord();
+    void EndRecord();
+    // The areas to redraw, from this frame's records against the last frame's.
+    void FindDamage();
+    // The drawing calls, through which both passes go.
+    void FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
+    void CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dst, uint8_t r,
+                     uint8_t g, uint8_t b, uint8_t a, bool blend, int flip);
+    void Geometry(SDL_Texture* tex, uint64_t id, const std::vector<SDL_Vertex>& verts, const int* indices,
+                  int indexCount);
+    void Note(const void* data, size_t bytes);
+    void NoteArea(float x0, float y0, float x1, float y1, bool exact);
     void DrawUIItem(const UIDrawItem& item);
     void DrawImage(const UIDrawItem& item, const Image& image, const Tint& tint);
     void DrawText(const UIDrawItem& item, const Text& text, const Tint& tint);
@@ -121,7 +170,10 @@ class SceneRenderer {
     Vector2 Out(const Affine& toScreen, Vector3 local) const;
     // Output pixels per local unit of the map (0 when degenerate).
     float PixelsPerUnit(const Affine& toScreen) const;
-    void SubmitTriangles(SDL_Texture* texture, int maxTexel);
+    void SubmitTriangles(SDL_Texture* texture, int maxTexel, uint64_t id);
+    // A software renderer's scaled copy, as a texture of the drawn size (null when it cannot be made).
+    SDL_Texture* PreScaled(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h);
+    void DropPreScaled(bool all);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -135,11 +187,26 @@ class SceneRenderer {
     Stats stats_;
     std::vector<UIDrawItem> items_;
     std::vector<Renderer*> world_;
+    const Camera* camera_ = nullptr;  // the world's camera this frame (null: no world)
+    Affine view_;
+    Pass pass_ = Pass::Draw;
+    bool valid_ = false;  // the output holds the last frame
+    std::vector<DrawRecord> records_, lastRecords_;
+    DrawRecord* record_ = nullptr;  // the one being measured
+    std::vector<PixelRect> damage_;
     UIMesh mesh_;
     UIMesh bakeMesh_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> subdivided_;
+    // Scaled pictures drawn once at their output size: copied whole pixels to whole pixels, a clip cuts
+    // them exactly, so redrawing part of one gives what drawing it whole gives.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;  // the last frame that drew or measured it
+    };
+    std::unordered_map<uint64_t, Scaled> scaled_;
+    uint64_t frame_ = 0;
     // Clip state, in output pixels: the viewport's area, intersected with a mask's.
     Rect areaOut_;
     Rect clipOut_;

@@ -19,7 +19,7 @@ class PathTween : public TweenNode {
     PathTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
               std::vector<Vector3> waypoints, double duration, const PathOptions& options);
 
-    double LoopDuration() const override { return duration_; }
+    double ComputeLoopDuration() const override { return duration_; }
 
     // The point at progress e (0..1) of the built path; for tests and previews.
     Vector3 PointAt(float e) const;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-double SequenceNode::LoopDuration() const {
+double SequenceNode::ComputeLoopDuration() const {
     double d = end_;
     for (const Entry& e : entries_) d = std::max(d, e.start + Length(e));
     return d;

@@ -21,7 +21,7 @@ class SequenceNode : public TweenNode {
   public:
     SequenceNode() { isSequence = true; }
 
-    double LoopDuration() const override;
+    double ComputeLoopDuration() const override;
 
     // Adds a tween at `at` seconds; false (with a warning) when it cannot be nested here.
     bool Insert(double at, const std::shared_ptr<TweenNode>& node, bool join);

@@ -16,7 +16,7 @@ class ShakeTween : public TweenNode {
     ShakeTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, double duration,
                const ShakeOptions& options);
 
-    double LoopDuration() const override { return duration_; }
+    double ComputeLoopDuration() const override { return duration_; }
 
   protected:
     void Startup() override;

@@ -6,17 +6,6 @@
 
 namespace engine {
 
-int TweenNode::EffectiveLoops() const {
-    // A loop shorter than kEps could spin without end inside one frame.
-    if (LoopDuration() <= kEps) return 1;
-    return loops == 0 ? 1 : std::max(loops, -1);
-}
-
-double TweenNode::TotalDuration() const {
-    const int n = EffectiveLoops();
-    return n < 0 ? std::numeric_limits<double>::infinity() : LoopDuration() * n;
-}
-
 bool TweenNode::CheckTarget() {
     if (killed) return false;
     if (target.alive()) return true;
@@ -35,6 +24,7 @@ void TweenNode::Kill() {
 void TweenNode::EnsureStarted() {
     delayDone = true;
     if (started) return;
+    loopDuration_ = ComputeLoopDuration();
     started = true;
     Startup();
     if (onStart) onStart();

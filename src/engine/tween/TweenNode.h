@@ -12,6 +12,7 @@
 // the generation counter `gen` (bumped by each Goto/Rewind) after a callback and stops when either changed.
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
@@ -34,8 +35,6 @@ class TweenNode {
     bool unscaled = false;  // play on unscaled time
     bool autoKill = true;   // killed on completion
     TweenTarget target;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-    std::function<void(int)> onWaypointChange;
 
     // --- state ---
     bool playing = true;
@@ -51,13 +50,25 @@ class TweenNode {
     int completedLoops = 0;
     uint32_t gen = 0;
     const TweenNode* parent = nullptr;  // the owning sequence while nested (it outlives this pointer's use)
+    double loopDuration_ = 0;           // ComputeLoopDuration() as it stood at the start
 
-    // Seconds of one loop.
-    virtual double LoopDuration() const = 0;
+    // --- callbacks (after the state a frame reads, the one of every frame first) ---
+    std::function<void()> onUpdate, onStart, onStepComplete, onComplete, onKill;
+    std::function<void(int)> onWaypointChange;
+
+    // Seconds of one loop; fixed from the start on, so a started node answers from a copy.
+    double LoopDuration() const { return started ? loopDuration_ : ComputeLoopDuration(); }
     // Loops to play: -1 for ever; 1 for nodes too short to loop.
-    int EffectiveLoops() const;
+    int EffectiveLoops() const {
+        // A loop shorter than kEps could spin without end inside one frame.
+        if (LoopDuration() <= kEps) return 1;
+        return loops == 0 ? 1 : loops < -1 ? -1 : loops;
+    }
     // Seconds of all loops, delay excluded; infinity for endless loops.
-    double TotalDuration() const;
+    double TotalDuration() const {
+        const int n = EffectiveLoops();
+        return n < 0 ? std::numeric_limits<double>::infinity() : LoopDuration() * n;
+    }
 
     // One frame of `dt` seconds (top-level nodes, called by the manager).
     void Advance(double dt);
@@ -77,6 +88,8 @@ class TweenNode {
     virtual bool MakeFrom(const TweenValue* /*start*/) { return false; }
 
   protected:
+    // Seconds of one loop, as the node's contents make it.
+    virtual double ComputeLoopDuration() const = 0;
     // Takes start values from the getters (value tweens, paths, shakes).
     virtual void Startup() {}
     // Applies the node at time `t` of loop `loopIndex` (already mirrored for backward yoyo loops), where

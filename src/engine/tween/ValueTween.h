@@ -77,7 +77,7 @@ class ValueTween : public TweenNode {
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue, double duration)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue), duration_(duration) {}
 
-    double LoopDuration() const override { return duration_; }
+    double ComputeLoopDuration() const override { return duration_; }
 
     bool SetRelative(bool relative) override {
         relative_ = relative;

@@ -117,6 +117,9 @@ void BonusItemData::ResetProgress() {
 void to_json(engine::Json& j, const BonusItemData& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const BonusItemData& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, BonusItemData& r) {
     RecordJson::Read(j, r, kFields, "BonusItemData");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/features/BonusLevelData.h"
 
@@ -46,4 +47,5 @@ class BonusItemData {
 };
 
 void to_json(engine::Json& j, const BonusItemData& r);
+void WriteRecord(engine::CborWriter& w, const BonusItemData& r);
 void from_json(const engine::Json& j, BonusItemData& r);

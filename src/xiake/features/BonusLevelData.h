@@ -1,6 +1,7 @@
 #pragma once
 // One progress band of a dividend quota, inside BonusItemData: from `progress` percent on, a watched video
 // adds a step between minProgress and maxProgress.
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 class BonusLevelData {
@@ -14,4 +15,5 @@ class BonusLevelData {
 };
 
 void to_json(engine::Json& j, const BonusLevelData& r);
+void WriteRecord(engine::CborWriter& w, const BonusLevelData& r);
 void from_json(const engine::Json& j, BonusLevelData& r);

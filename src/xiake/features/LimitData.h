@@ -1,6 +1,7 @@
 #pragma once
 // The limited-time event record, saved whole as "LimitData.dat": the event day whose reward comes next and
 // the player's sign-up for it.
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/framework/core/TimeExtension.h"
 
@@ -18,4 +19,5 @@ class LimitData {
 };
 
 void to_json(engine::Json& j, const LimitData& r);
+void WriteRecord(engine::CborWriter& w, const LimitData& r);
 void from_json(const engine::Json& j, LimitData& r);

@@ -172,6 +172,9 @@ void TaskItemData::ClaimOpened(int taskID) {
 void to_json(engine::Json& j, const TaskItemData& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const TaskItemData& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, TaskItemData& r) {
     RecordJson::Read(j, r, kFields, "TaskItemData");
 }

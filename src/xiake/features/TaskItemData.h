@@ -7,6 +7,7 @@
 // An achievement whose last rung has been claimed stays AlreadyGet with the last aim.
 #include <string>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 class TaskItemData {
@@ -75,4 +76,5 @@ class TaskItemData {
 };
 
 void to_json(engine::Json& j, const TaskItemData& r);
+void WriteRecord(engine::CborWriter& w, const TaskItemData& r);
 void from_json(const engine::Json& j, TaskItemData& r);

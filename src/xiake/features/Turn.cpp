@@ -21,6 +21,9 @@ constexpr auto kFields = [](auto& r, auto&& f) {
 void to_json(engine::Json& j, const Turn& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const Turn& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, Turn& r) {
     RecordJson::Read(j, r, kFields, "Turn");
 }

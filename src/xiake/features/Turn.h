@@ -3,6 +3,7 @@
 // three day windows (0-11 h, 12-17 h, 18-23 h).
 #include <string>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 class Turn {
@@ -23,4 +24,5 @@ class Turn {
 };
 
 void to_json(engine::Json& j, const Turn& r);
+void WriteRecord(engine::CborWriter& w, const Turn& r);
 void from_json(const engine::Json& j, Turn& r);

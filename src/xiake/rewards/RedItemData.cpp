@@ -177,6 +177,9 @@ void RedItemData::ChangeState(RedState s) {
 void to_json(engine::Json& j, const RedItemData& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const RedItemData& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, RedItemData& r) {
     RecordJson::Read(j, r, kFields, "RedItemData");
 }

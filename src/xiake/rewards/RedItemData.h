@@ -8,6 +8,7 @@
 // ordinary add that follows a counted rewarded video (GameManager::isAd).
 #include <string>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/framework/config/HbFillConfig.h"
 
@@ -56,4 +57,5 @@ class RedItemData {
 };
 
 void to_json(engine::Json& j, const RedItemData& r);
+void WriteRecord(engine::CborWriter& w, const RedItemData& r);
 void from_json(const engine::Json& j, RedItemData& r);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -462,4 +464,128 @@ TEST_F(SceneRendererTest, ImmediateLabelsAreDrawnLastAtTheirScreenPixels) {
     EXPECT_GT(red, 100) << "the label's glyphs in red at the top left";
     EXPECT_EQ(elsewhere, 0);
     GUI::Clear();
+}
+
+namespace {
+
+int Differences(const PixelImage& a, const PixelImage& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.bytes().size(); i += 4)
+        n += std::memcmp(&a.bytes()[i], &b.bytes()[i], 3) != 0 ? 1 : 0;
+    return n;
+}
+
+RectTransform* Rt(Component* c) {
+    return c->gameObject()->GetComponent<RectTransform>();
+}
+
+}  // namespace
+
+// The renderer redraws only what changed: after each kind of change the output must be, pixel for pixel,
+// what a renderer drawing the frame whole gives, and must have changed.
+TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFramesPixels) {
+    Image* pic = Sprite("pic", red, {-200, 300});  // 16 pixels drawn at 100: a scaled picture
+    Image* look = Sprite("look", "UI/btn_look", {150, 300}, {120, 80});
+    Image* fill = MakeImage("fill", canvas, {-150, -100}, {200, 40});
+    fill->color = {0, 1, 0, 1};
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0.5f);
+    GameObject* label = MakeRect("label", canvas, {150, -100}, {300, 60});
+    Text* text = label->AddComponent<Text>();
+    text->text = "侠客";
+    text->fontSize = 36;
+    text->color = {1, 1, 1, 1};
+    GameObject* group = MakeRect("group", canvas, {0, 100}, {200, 100});
+    CanvasGroup* alpha = group->AddComponent<CanvasGroup>();
+    MakeImage("inGroup", group, {0, 0}, {200, 100})->color = {1, 1, 0, 1};
+    Sprite("under", white, {0, -400}, {400, 300});
+    Image* mover = MakeImage("mover", canvas, {-100, -400}, {40, 40});
+    mover->color = {1, 0, 1, 1};
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a picture moves",
+         [&] {
+             Rt(pic)->anchoredPosition = {-120, 280};
+         }},
+        {"a look's colour",
+         [&] {
+             look->color = {0.2f, 0.9f, 0.2f, 1};
+         }},
+        {"a text", [&] { text->text = "侠客行"; }},
+        {"a sprite", [&] { pic->sprite = white; }},
+        {"an object goes", [&] { look->gameObject()->SetActive(false); }},
+        {"an object comes back", [&] { look->gameObject()->SetActive(true); }},
+        {"a fill amount", [&] { fill->SetFillAmount(0.9f); }},
+        {"a group's alpha", [&] { alpha->alpha = 0.4f; }},
+        {"a graphic disabled", [&] { pic->SetEnabled(false); }},
+        {"a small image moves over a scaled picture",
+         [&] {
+             Rt(mover)->anchoredPosition = {60, -380};
+         }},
+        {"a scale",
+         [&] {
+             mover->gameObject()->transform().SetLocalScale({2, 2, 1});
+         }},
+        {"a rotation",
+         [&] {
+             look->gameObject()->transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+    };
+    out.Render(engine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PixelImage before = out.Capture();
+        c.change();
+        out.Render(engine);
+        EXPECT_GT(out.scene().stats().redrawn, 0);
+        EXPECT_LT(out.scene().stats().redrawn, 720 * 1280 / 2) << "only the changed part is drawn again";
+        OffscreenRenderer whole(720, 1280);
+        whole.Render(engine);
+        EXPECT_EQ(Differences(out.Capture(), whole.Capture()), 0);
+        EXPECT_GT(Differences(before, out.Capture()), 0);
+    }
+    // Nothing changed: nothing is drawn and the frame stays.
+    const PixelImage last = out.Capture();
+    out.Render(engine);
+    EXPECT_EQ(out.scene().stats().redrawn, 0);
+    EXPECT_EQ(Differences(last, out.Capture()), 0);
+}
+
+// World sprites moving over the camera's background, and the background's colour.
+TEST_F(SceneRendererTest, RedrawingWhatChangedInTheWorldGivesTheWholeFramesPixels) {
+    canvas->SetActive(false);
+    GameObject* camGo = GameObject::Create("camera");
+    camGo->transform().SetLocalPosition({0, 0, -10});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->orthographicSize = 6.4f;
+    cam->isMainCamera = true;
+    cam->backgroundColor = {0.1f, 0.1f, 0.3f, 1};
+    GameObject* go = GameObject::Create("sprite");
+    go->transform().SetLocalScale({5, 5, 1});
+    go->AddComponent<SpriteRenderer>()->sprite = red;
+
+    out.Render(engine);
+    const std::function<void()> changes[] = {
+        [&] {
+            go->transform().SetLocalPosition({1.5f, 0.5f, 0});
+        },
+        [&] {
+            cam->backgroundColor = {0.3f, 0.1f, 0.1f, 1};
+        },
+    };
+    for (const auto& change : changes) {
+        const PixelImage before = out.Capture();
+        change();
+        out.Render(engine);
+        OffscreenRenderer whole(720, 1280);
+        whole.Render(engine);
+        EXPECT_EQ(Differences(out.Capture(), whole.Capture()), 0);
+        EXPECT_GT(Differences(before, out.Capture()), 0);
+    }
 }

@@ -12,6 +12,9 @@ constexpr auto kFields = [](auto& r, auto&& f) {
 void to_json(engine::Json& j, const RunTimeAttribute& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const RunTimeAttribute& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, RunTimeAttribute& r) {
     RecordJson::Read(j, r, kFields, "RunTimeAttribute");
 }

@@ -13,6 +13,9 @@ constexpr auto kFields = [](auto& r, auto&& f) {
 void to_json(engine::Json& j, const MyTimeType& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const MyTimeType& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, MyTimeType& r) {
     RecordJson::Read(j, r, kFields, "MyTimeType");
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A time of day inside the player record (the dividend page's times, PlayerInfo.fhDic).
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 class MyTimeType {
@@ -15,4 +16,5 @@ class MyTimeType {
 };
 
 void to_json(engine::Json& j, const MyTimeType& r);
+void WriteRecord(engine::CborWriter& w, const MyTimeType& r);
 void from_json(const engine::Json& j, MyTimeType& r);

@@ -89,6 +89,9 @@ DateTime OneRoleData::FromTicks(int64_t ticks) {
 void to_json(engine::Json& j, const OneRoleData& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const OneRoleData& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, OneRoleData& r) {
     RecordJson::Read(j, r, kFields, "OneRoleData");
 }

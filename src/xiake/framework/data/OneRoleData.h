@@ -4,6 +4,7 @@
 // pointer to the very record inside the saved board, not a copy.
 #include <cstdint>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/framework/config/ArmsConfig.h"
 #include "xiake/framework/core/TimeExtension.h"
@@ -35,4 +36,5 @@ class OneRoleData {
 };
 
 void to_json(engine::Json& j, const OneRoleData& r);
+void WriteRecord(engine::CborWriter& w, const OneRoleData& r);
 void from_json(const engine::Json& j, OneRoleData& r);

@@ -38,6 +38,9 @@ Play::Play() : inDate(TimeExtension::MakeDateTime(2000, 1, 1)) {
 void to_json(engine::Json& j, const Play& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const Play& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, Play& r) {
     RecordJson::Read(j, r, kFields, "Play");
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/features/BonusItemData.h"
 #include "xiake/features/TaskItemData.h"
@@ -48,4 +49,5 @@ class Play {
 };
 
 void to_json(engine::Json& j, const Play& r);
+void WriteRecord(engine::CborWriter& w, const Play& r);
 void from_json(const engine::Json& j, Play& r);

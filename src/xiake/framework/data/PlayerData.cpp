@@ -25,6 +25,9 @@ constexpr auto kFields = [](auto& r, auto&& f) {
 void to_json(engine::Json& j, const PlayerData& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const PlayerData& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, PlayerData& r) {
     RecordJson::Read(j, r, kFields, "PlayerData");
 }

@@ -5,6 +5,7 @@
 // second, attackSpeed in seconds per attack cycle.
 #include <string>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 class PlayerData {
@@ -32,4 +33,5 @@ class PlayerData {
 };
 
 void to_json(engine::Json& j, const PlayerData& r);
+void WriteRecord(engine::CborWriter& w, const PlayerData& r);
 void from_json(const engine::Json& j, PlayerData& r);

@@ -102,6 +102,9 @@ PlayerInfo::PlayerInfo()
 void to_json(engine::Json& j, const PlayerInfo& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const PlayerInfo& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, PlayerInfo& r) {
     RecordJson::Read(j, r, kFields, "PlayerInfo");
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/framework/core/TimeExtension.h"
 #include "xiake/framework/data/MyTimeType.h"
@@ -117,4 +118,5 @@ class PlayerInfo {
 };
 
 void to_json(engine::Json& j, const PlayerInfo& r);
+void WriteRecord(engine::CborWriter& w, const PlayerInfo& r);
 void from_json(const engine::Json& j, PlayerInfo& r);

@@ -38,6 +38,10 @@ void to_json(engine::Json& j, const ArmsConfig& row) {
     j = engine::Json(engine::RowToJson(row));
 }
 
+void WriteRecord(engine::CborWriter& w, const ArmsConfig& row) {
+    engine::RowToCbor(w, row);
+}
+
 void from_json(const engine::Json& j, ArmsConfig& row) {
     // RowFromJson throws CsvError (a std::runtime_error) for a wrong type; the store then sets the file
     // aside.

@@ -12,6 +12,12 @@
 // may be missing (std::optional) is null when absent. A date and time is the text "YYYY-MM-DD HH:MM:SS.mmm"
 // of the device's zone. Configuration rows stored inside records are objects of their own fields
 // (to_json/from_json for ArmsConfig below).
+//
+// Saving skips the JSON tree: a record type declares `void WriteRecord(engine::CborWriter&, const R&)`
+// next to its to_json, made with Encode from the same field list, and the save store writes the CBOR of the
+// JSON above straight from the fields.
+#include <array>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +25,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/framework/config/ArmsConfig.h"
 #include "xiake/framework/core/TimeExtension.h"
@@ -81,6 +88,79 @@ class RecordJson {
         });
     }
 
+    // Writes what Write's JSON would encode to: one map with the fields that `list` names.
+    template <class R, class List>
+    static void Encode(engine::CborWriter& w, const R& record, List list) {
+        std::size_t n = 0;
+        list(record, [&n](const char*, const auto&) { ++n; });
+        w.BeginMap(n);
+        list(record, [&w](const char* name, const auto& field) {
+            w.String(name);
+            Emit(w, field);
+        });
+        w.End();
+    }
+
+    // One value as Put stores it, encoded.
+    template <class T>
+    static void Emit(engine::CborWriter& w, const T& v) {
+        if constexpr (std::is_same_v<T, bool>) {
+            w.Bool(v);
+        } else if constexpr (std::is_enum_v<T>) {
+            Emit(w, static_cast<std::underlying_type_t<T>>(v));
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            w.Int(v);
+        } else if constexpr (std::is_integral_v<T>) {
+            w.UInt(v);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            w.Double(double(v));
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            w.String(v);
+        } else if constexpr (requires { WriteRecord(w, v); }) {
+            WriteRecord(w, v);
+        } else if constexpr (
+            requires {
+                v.begin();
+                v.size();
+                typename T::value_type;
+            } &&
+            !requires { typename T::key_type; }) {
+            w.BeginArray(v.size());
+            for (const auto& item : v) Emit(w, static_cast<const typename T::value_type&>(item));
+            w.End();
+        } else {
+            w.Write(engine::Json(v));  // a type without a field list: through its JSON
+        }
+    }
+    template <class T>
+    static void Emit(engine::CborWriter& w, const std::optional<T>& v) {
+        if (v)
+            Emit(w, *v);
+        else
+            w.Null();
+    }
+    static void Emit(engine::CborWriter& w, const DateTime& v) { w.String(TimeExtension::FormatMillis(v)); }
+    template <class K, class V>
+    static void Emit(engine::CborWriter& w, const std::map<K, V>& v) {
+        w.BeginMap(v.size());
+        for (const auto& [k, item] : v) {
+            if constexpr (std::is_same_v<K, std::string>) {
+                w.String(k);
+            } else {
+                std::array<char, 24> text{};
+                long long n;
+                if constexpr (std::is_enum_v<K>)
+                    n = static_cast<long long>(static_cast<std::underlying_type_t<K>>(k));
+                else
+                    n = static_cast<long long>(k);
+                const auto end = std::to_chars(text.data(), text.data() + text.size(), n).ptr;
+                w.String(std::string_view(text.data(), std::size_t(end - text.data())));
+            }
+            Emit(w, item);
+        }
+        w.End();
+    }
+
   private:
     template <class K>
     static std::string KeyText(const K& key) {
@@ -108,4 +188,5 @@ class RecordJson {
 
 // Fighter rows are saved by value inside the board and squad records, under their column names.
 void to_json(engine::Json& j, const ArmsConfig& row);
+void WriteRecord(engine::CborWriter& w, const ArmsConfig& row);
 void from_json(const engine::Json& j, ArmsConfig& row);

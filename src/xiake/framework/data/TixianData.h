@@ -1,5 +1,6 @@
 #pragma once
 // One row of the coin cash-out list inside the player record (PlayerInfo.txDic): its progress and sign-in.
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/framework/core/TimeExtension.h"
 
@@ -18,4 +19,5 @@ class TixianData {
 };
 
 void to_json(engine::Json& j, const TixianData& r);
+void WriteRecord(engine::CborWriter& w, const TixianData& r);
 void from_json(const engine::Json& j, TixianData& r);

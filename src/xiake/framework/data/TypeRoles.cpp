@@ -58,6 +58,9 @@ int TypeRoles::GetMaxLevel() const {
 void to_json(engine::Json& j, const TypeRoles& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const TypeRoles& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, TypeRoles& r) {
     RecordJson::Read(j, r, kFields, "TypeRoles");
 }

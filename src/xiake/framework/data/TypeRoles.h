@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 #include "xiake/framework/config/ArmsConfig.h"
 #include "xiake/framework/data/OneRoleData.h"
@@ -38,4 +39,5 @@ class TypeRoles {
 };
 
 void to_json(engine::Json& j, const TypeRoles& r);
+void WriteRecord(engine::CborWriter& w, const TypeRoles& r);
 void from_json(const engine::Json& j, TypeRoles& r);

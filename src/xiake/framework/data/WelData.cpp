@@ -14,6 +14,9 @@ constexpr auto kFields = [](auto& r, auto&& f) {
 void to_json(engine::Json& j, const WelData& r) {
     RecordJson::Write(j, r, kFields);
 }
+void WriteRecord(engine::CborWriter& w, const WelData& r) {
+    RecordJson::Encode(w, r, kFields);
+}
 void from_json(const engine::Json& j, WelData& r) {
     RecordJson::Read(j, r, kFields, "WelData");
 }

@@ -1,5 +1,6 @@
 #pragma once
 // One newcomer day inside the player record (PlayerInfo.newDic): which of its four tasks are done.
+#include "engine/Cbor.h"
 #include "engine/Json.h"
 
 class WelData {
@@ -13,4 +14,5 @@ class WelData {
 };
 
 void to_json(engine::Json& j, const WelData& r);
+void WriteRecord(engine::CborWriter& w, const WelData& r);
 void from_json(const engine::Json& j, WelData& r);

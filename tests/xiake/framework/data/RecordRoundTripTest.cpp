@@ -19,7 +19,13 @@ class RecordRoundTripTest : public data_test::DataFixture {
   protected:
     template <class T>
     T RoundTrip(const std::string& id, const T& record, T blank) {
+        // Written straight from its fields, the record encodes to what its JSON encodes to.
+        engine::CborWriter w(engine::SaveStore::kMaxDepth);
+        WriteRecord(w, record);
+        EXPECT_TRUE(w.ok()) << w.error();
+        EXPECT_EQ(engine::Json::from_cbor(w.bytes()), engine::Json(record));
         EXPECT_TRUE(engine::SaveStore::Save(id, record));
+        EXPECT_TRUE(engine::SaveStore::Flush());  // back from the file, not from the queued copy
         EXPECT_EQ(engine::SaveStore::Load(id, blank), engine::LoadStatus::Ok);
         return blank;
     }
