@@ -60,7 +60,8 @@ TEST_F(SingletonTest, UtilSingletonRunsInitOnceBeforeTheInstanceIsVisibleUnderCo
     constexpr int kThreads = 8;
     std::latch start(kThreads);
     std::vector<LockedService*> seen(kThreads, nullptr);
-    std::vector<bool> readyWhenSeen(kThreads, false);
+    // Not vector<bool>: its elements share bytes, so writes from several threads would race.
+    std::vector<char> readyWhenSeen(kThreads, 0);
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back([&, i] {
