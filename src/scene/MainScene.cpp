@@ -242,7 +242,10 @@ BuySoldierScript* Bar(GameObject* parent, RoleType kind) {
     bar->normal = normal;
     // The icon frame: the target of the fighter fly-ins.
     bar->soldierIcon = AddImage(Rect("soldierIcon", normal, {-170, 4}, {112, 112}), {1, 1, 1, 0.2f});
-    bar->uiPlayItem = Figure("uiPlayItem", normal, {-170, 4}, {110, 110});
+    // At scale 0.2 on a rect five times the icon: the arrival pulse of the fighter fly-ins ends at 0.2, and
+    // the flying copies start from a tenth of the figure.
+    bar->uiPlayItem = Figure("uiPlayItem", normal, {-170, 4}, {550, 550});
+    bar->uiPlayItem->gameObject()->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
     GameObject* lvBack = Rect("levBack", normal, {-130, -40}, {40, 32});
     AddImage(lvBack, kGold);
     bar->LevTF = MakeText("LevTF", normal, {-130, -40}, {40, 32}, "1", 22, kDark);

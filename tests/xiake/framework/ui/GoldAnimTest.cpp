@@ -154,6 +154,7 @@ TEST_F(GoldAnimTest, AtLowFrameRatesFewerCoinsLeaveAndTheCreditIsUnchanged) {
 
 TEST_F(GoldAnimTest, FighterCopiesFlyAlongACurveAndAreDestroyedOnArrival) {
     UiXianPlayer* face = page->buys.front()->uiPlayItem.Get();
+    const float ownScale = face->gameObject()->transform().localScale().x;
     const engine::Vector3 target = face->gameObject()->transform().position();
     layer->DoAnimPos(4, {0, 200}, {target.x, target.y}, face);
     auto copies = [&] {
@@ -168,6 +169,9 @@ TEST_F(GoldAnimTest, FighterCopiesFlyAlongACurveAndAreDestroyedOnArrival) {
     StepSeconds(1.5);
     EXPECT_EQ(copies(), 0u);
     EXPECT_EQ(play().redItemDatas.at(1).nowProgerss, 0) << "no credit";
+    // Each arrival pulses the bar's figure and sets it back to 0.2: it must be drawn as before afterwards.
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(face->gameObject()->transform().localScale().x, ownScale) << "shrunk by the pulse";
 
     for (int i = 0; i < 20; ++i) {
         const engine::Vector3 from{5, 10, 0}, to{5, 100, 0};
