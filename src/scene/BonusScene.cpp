@@ -10,6 +10,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/Layout.h"
+#include "scene/PaperWidgets.h"
 #include "scene/Widgets.h"
 #include "xiake/features/BonusItem.h"
 #include "xiake/features/DayFHPage.h"
@@ -36,17 +37,9 @@ using engine::Vector2;
 using layout::Rect;
 using layout::Stretch;
 
-const Color kDim{0, 0, 0, 0.6f};
-const Color kPanel{1.0f, 0.96f, 0.88f, 1};
-const Color kTitle{0.55f, 0.16f, 0.08f, 1};
-const Color kBody{0.3f, 0.22f, 0.16f, 1};
-const Color kButton{0.93f, 0.45f, 0.18f, 1};
-const Color kGrey{0.62f, 0.62f, 0.62f, 1};
-const Color kGold{0.98f, 0.78f, 0.25f, 1};
-const Color kRed{0.95f, 0.1f, 0.1f, 1};
+using namespace paper;
+
 const Color kGreen{0.3f, 0.72f, 0.35f, 1};
-const Color kCard{1, 0.88f, 0.7f, 1};
-const Color kBarBack{0.45f, 0.3f, 0.22f, 1};
 const Color kDurian{0.55f, 0.75f, 0.2f, 1};
 const Color kStripe{1, 0.93f, 0.8f, 1};
 const Color kRow{1, 1, 1, 1};
@@ -68,27 +61,6 @@ GameObject* Box(const std::string& name, GameObject* parent, Vector2 at, Vector2
     GameObject* go = Rect(name, parent, at, size);
     Img(go, c, sprite);
     return go;
-}
-
-engine::Text* Label(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
-                    const std::string& text, int fontSize, Color c = kBody) {
-    return widgets::Label(name, parent, at, size, text, fontSize, c);
-}
-
-engine::Button* Btn(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
-                    const std::string& label, Color c = kButton, int fontSize = 30) {
-    return widgets::Press(name, parent, at, size, c, label, fontSize);
-}
-
-GameObject* Popup(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, GameObject*& panel) {
-    return widgets::Popup(name, parent, at, size, kDim, kPanel, panel);
-}
-
-// Empty until the page shows its progress.
-engine::Image* Bar(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, Color c) {
-    engine::Image* img = widgets::FillBar(name, parent, at, size, kBarBack, c);
-    img->SetFillAmount(0);
-    return img;
 }
 
 GameObject* Dot(GameObject* holder, Vector2 at) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/Layout.h"
+#include "scene/PaperWidgets.h"
 #include "scene/Widgets.h"
 #include "xiake/features/OnLineItem.h"
 #include "xiake/features/SignItemScript.h"
@@ -30,19 +31,11 @@ using engine::Vector2;
 using layout::Rect;
 using layout::Stretch;
 
-const Color kDim{0, 0, 0, 0.6f};
-const Color kPanel{1.0f, 0.96f, 0.88f, 1};
-const Color kTitle{0.55f, 0.16f, 0.08f, 1};
-const Color kBody{0.3f, 0.22f, 0.16f, 1};
-const Color kButton{0.93f, 0.45f, 0.18f, 1};
-const Color kGrey{0.62f, 0.62f, 0.62f, 1};
-const Color kGold{0.98f, 0.78f, 0.25f, 1};
-const Color kRed{0.95f, 0.1f, 0.1f, 1};
-const Color kGreen{0.3f, 0.75f, 0.35f, 1};
-const Color kCard{1, 0.88f, 0.7f, 1};
-const Color kBarBack{0.45f, 0.3f, 0.22f, 1};
+using namespace paper;
 
-// Widgets of these pages, in their palette.
+const Color kGreen{0.3f, 0.75f, 0.35f, 1};
+
+// The widgets these pages add to the paper ones.
 struct Ui {
     static engine::Image* Img(GameObject* go, Color c, bool touch = false) {
         return widgets::Paint(go, c, touch);
@@ -50,29 +43,10 @@ struct Ui {
     static GameObject* Box(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, Color c) {
         return widgets::Box(name, parent, at, size, c);
     }
-    static engine::Text* Label(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
-                               const std::string& text, int fontSize, Color c = kBody) {
-        return widgets::Label(name, parent, at, size, text, fontSize, c);
-    }
-    static engine::Button* Btn(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
-                               const std::string& label, Color c = kButton, int fontSize = 30) {
-        return widgets::Press(name, parent, at, size, c, label, fontSize);
-    }
-    // A dim layer that takes every touch, with a panel.
-    static GameObject* Popup(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
-                             GameObject*& panel) {
-        return widgets::Popup(name, parent, at, size, kDim, kPanel, panel);
-    }
     static GameObject* Dot(GameObject* holder, Vector2 at) {
         GameObject* dot = Box("red", holder, at, {22, 22}, kRed);
         dot->SetActive(false);
         return dot;
-    }
-    static engine::Image* Bar(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
-                              Color c) {
-        engine::Image* img = widgets::FillBar(name, parent, at, size, kBarBack, c);
-        img->SetFillAmount(0);
-        return img;
     }
 };
 
@@ -84,18 +58,18 @@ constexpr const char* kRedRow = "Prefabs/ui/RedItem";
 MySetScript* ButtonRow(GameObject* rows, const std::string& name, float y, const std::string& label,
                        SetType t) {
     GameObject* row = Ui::Box(name, rows, {0, y}, {540, 84}, kCard);
-    Ui::Label("label", row, {-160, 0}, {200, 60}, label, 32);
+    Label("label", row, {-160, 0}, {200, 60}, label, 32);
     auto* script = row->AddComponent<MySetScript>();
     script->type = t;
-    script->kaiBt = Ui::Btn("kaiBt", row, {170, 0}, {150, 60}, "已开启", kGreen, 26);
-    script->guanBt = Ui::Btn("guanBt", row, {170, 0}, {150, 60}, "已关闭", kGrey, 26);
+    script->kaiBt = Btn("kaiBt", row, {170, 0}, {150, 60}, "已开启", kGreen, 26);
+    script->guanBt = Btn("guanBt", row, {170, 0}, {150, 60}, "已关闭", kGrey, 26);
     return script;
 }
 
 SetScript* SwitchRow(GameObject* rows, const std::string& name, float y, const std::string& label,
                      SetType t) {
     GameObject* row = Ui::Box(name, rows, {0, y}, {540, 84}, kCard);
-    Ui::Label("label", row, {-160, 0}, {200, 60}, label, 32);
+    Label("label", row, {-160, 0}, {200, 60}, label, 32);
     GameObject* sw = Rect("switch", row, {170, 0}, {144, 56});
     auto* b = sw->AddComponent<engine::Button>();
     b->targetGraphic = Ui::Img(sw, kBarBack, true);
@@ -104,7 +78,7 @@ SetScript* SwitchRow(GameObject* rows, const std::string& name, float y, const s
         auto* rt = k->GetComponent<engine::RectTransform>();
         rt->anchorMin = rt->anchorMax = {0, 0.5f};
         Ui::Img(k, c);
-        Ui::Label("Text", k, {0, 0}, {50, 50}, label, 24, Color::white());
+        Label("Text", k, {0, 0}, {50, 50}, label, 24, Color::white());
         return rt;
     };
     auto* script = sw->AddComponent<SetScript>();
@@ -132,11 +106,11 @@ SignItemScript* DaySlot(GameObject* parent, int day, Vector2 at) {
     GameObject* hi = Ui::Box("bg2", go, {0, 0}, {150, 170}, {1, 0.55f, 0.2f, 0.55f});
     hi->SetActive(false);
     slot->bg2 = hi;
-    Ui::Label("dayTF", go, {0, 52}, {140, 40}, "第" + std::to_string(day) + "天", 26);
+    Label("dayTF", go, {0, 52}, {140, 40}, "第" + std::to_string(day) + "天", 26);
     Ui::Box("hb", go, {0, 0}, {60, 60}, kRed);
-    Ui::Label("numTF", go, {0, -48}, {140, 34}, "红包", 22, kTitle);
+    Label("numTF", go, {0, -48}, {140, 34}, "红包", 22, kTitle);
     GameObject* sel = Ui::Box("selImg", go, {0, 0}, {140, 160}, {0, 0, 0, 0.45f});
-    Ui::Label("Text", sel, {0, 0}, {140, 60}, "已签到", 28, Color::white());
+    Label("Text", sel, {0, 0}, {140, 60}, "已签到", 28, Color::white());
     sel->SetActive(false);
     slot->selImg = sel;
     return slot;
@@ -155,10 +129,10 @@ OnLineItem* OnlineRow(GameObject* parent, int type, Vector2 at) {
     GameObject* lig = Ui::Box("lig", go, {0, 0}, {112, 142}, {1, 0.4f, 0.1f, 0.45f});
     lig->SetActive(false);
     row->lig = lig;
-    row->numTF = Ui::Label("numTF", go, {0, 22}, {100, 40}, "", 30, kTitle);
-    row->timeTF = Ui::Label("timeTF", go, {0, -30}, {100, 34}, "", 22);
+    row->numTF = Label("numTF", go, {0, 22}, {100, 40}, "", 30, kTitle);
+    row->timeTF = Label("timeTF", go, {0, -30}, {100, 34}, "", 22);
     GameObject* got = Ui::Box("get", go, {0, 0}, {100, 130}, {0, 0, 0, 0.45f});
-    Ui::Label("Text", got, {0, 0}, {100, 40}, "已领取", 24, Color::white());
+    Label("Text", got, {0, 0}, {100, 40}, "已领取", 24, Color::white());
     got->SetActive(false);
     row->get = got;
     return row;
@@ -187,7 +161,7 @@ TurnItemScript* WheelSlot(GameObject* wheel, int index) {
     go->transform().SetLocalEulerAngles({0, 0, -deg});
     auto* slot = go->AddComponent<TurnItemScript>();
     GameObject* li = Ui::Box("liBox", go, {0, 14}, {64, 64}, {0.55f, 0.3f, 0.75f, 1});
-    slot->liNum = Ui::Label("liNum", li, {0, 0}, {64, 40}, "", 24, Color::white());
+    slot->liNum = Label("liNum", li, {0, 0}, {64, 40}, "", 24, Color::white());
     li->SetActive(false);
     slot->liBox = li;
     GameObject* red = Rect("redBox", go, {0, 14}, {96, 112});
@@ -195,23 +169,23 @@ TurnItemScript* WheelSlot(GameObject* wheel, int index) {
     slot->redImg = Ui::Img(Rect("redImg", red, {0, 0}, {96, 112}), Color::white());
     red->SetActive(false);
     slot->redBox = red;
-    slot->redTF = Ui::Label("redTF", go, {0, -40}, {104, 28}, "", 16, kTitle);
+    slot->redTF = Label("redTF", go, {0, -40}, {104, 28}, "", 16, kTitle);
     return slot;
 }
 }  // namespace
 
 SetPage* BuildSetPage(GameObject* parent) {
     GameObject* panel = nullptr;
-    GameObject* go = Ui::Popup("setPage", parent, {0, 20}, {620, 960}, panel);
+    GameObject* go = Popup("setPage", parent, {0, 20}, {620, 960}, panel);
     auto* page = go->AddComponent<SetPage>();
-    Ui::Label("titleTF", panel, {0, 430}, {560, 60}, "设置", 40, kTitle);
+    Label("titleTF", panel, {0, 430}, {560, 60}, "设置", 40, kTitle);
 
     GameObject* tou = Ui::Box("touBox", panel, {-190, 300}, {132, 132}, kGold);
     page->touImg = Ui::Img(Rect("touImg", tou, {0, 0}, {120, 120}), Color::white());
     page->touImg->sprite = "touxiang";
-    page->nameTF = Ui::Label("nameTF", panel, {70, 340}, {320, 44}, "游客", 32);
-    page->idTF = Ui::Label("idTF", panel, {70, 296}, {320, 36}, "", 24);
-    page->levelTF = Ui::Label("levelTF", panel, {70, 252}, {320, 40}, "Lv.1", 30, kTitle);
+    page->nameTF = Label("nameTF", panel, {70, 340}, {320, 44}, "游客", 32);
+    page->idTF = Label("idTF", panel, {70, 296}, {320, 36}, "", 24);
+    page->levelTF = Label("levelTF", panel, {70, 252}, {320, 40}, "Lv.1", 30, kTitle);
 
     // The withdraw row of the first tier not yet withdrawn: the withdraw page's row template, made smaller.
     GameObject* item = Rect("item", panel, {0, 110}, {560, 152});
@@ -227,29 +201,29 @@ SetPage* BuildSetPage(GameObject* parent) {
     SwitchRow(rows, "bgRow", 50, "音乐", SetType::Bg);
     SwitchRow(rows, "souRow", -50, "音效", SetType::Sou);
     MySetScript* out = ButtonRow(rows, "outRow", -150, "退出游戏", SetType::Out);
-    out->itemBt = Ui::Btn("itemBt", out->gameObject(), {170, 0}, {150, 60}, "退出", kButton, 26);
+    out->itemBt = Btn("itemBt", out->gameObject(), {170, 0}, {150, 60}, "退出", kButton, 26);
 
-    page->btn_Cancel = Ui::Btn("btn_Cancel", panel, {0, -420}, {240, 80}, "关闭");
+    page->btn_Cancel = Btn("btn_Cancel", panel, {0, -420}, {240, 80}, "关闭");
     return page;
 }
 
 OutPage* BuildOutPage(GameObject* parent) {
     GameObject* panel = nullptr;
-    GameObject* go = Ui::Popup("outPage", parent, {0, 40}, {600, 420}, panel);
+    GameObject* go = Popup("outPage", parent, {0, 40}, {600, 420}, panel);
     auto* page = go->AddComponent<OutPage>();
-    Ui::Label("topTF", panel, {0, 150}, {560, 60}, "退出", 38, kTitle);
-    Ui::Label("neiTF", panel, {0, 30}, {540, 120}, "确定退出游戏吗?", 32);
-    page->btn_Cancel = Ui::Btn("btn_Cancel", panel, {-130, -130}, {220, 84}, "取消", kGrey);
-    page->btn_OK = Ui::Btn("btn_OK", panel, {130, -130}, {220, 84}, "确定");
+    Label("topTF", panel, {0, 150}, {560, 60}, "退出", 38, kTitle);
+    Label("neiTF", panel, {0, 30}, {540, 120}, "确定退出游戏吗?", 32);
+    page->btn_Cancel = Btn("btn_Cancel", panel, {-130, -130}, {220, 84}, "取消", kGrey);
+    page->btn_OK = Btn("btn_OK", panel, {130, -130}, {220, 84}, "确定");
     return page;
 }
 
 SignPanel* BuildSignPanel(GameObject* parent) {
     RegisterSignEffect();
     GameObject* panel = nullptr;
-    GameObject* go = Ui::Popup("SignPanel", parent, {0, 20}, {660, 1040}, panel);
+    GameObject* go = Popup("SignPanel", parent, {0, 20}, {660, 1040}, panel);
     auto* page = go->AddComponent<SignPanel>();
-    Ui::Label("titleTF", panel, {0, 470}, {560, 60}, "每日签到", 42, kTitle);
+    Label("titleTF", panel, {0, 470}, {560, 60}, "每日签到", 42, kTitle);
 
     GameObject* days = Rect("signs", panel, {0, 260}, {640, 360});
     for (int d = 1; d <= 7; ++d) {
@@ -261,32 +235,32 @@ SignPanel* BuildSignPanel(GameObject* parent) {
     GameObject* get = Rect("getBt", panel, {0, 30}, {260, 84});
     page->getBt = get->AddComponent<engine::Button>();
     page->getBt->targetGraphic = Ui::Img(get, Color::white(), true);
-    Ui::Label("Text", get, {0, 0}, {260, 84}, "看视频签到", 30, kTitle);
+    Label("Text", get, {0, 0}, {260, 84}, "看视频签到", 30, kTitle);
     Ui::Dot(get, {120, 34});
 
-    Ui::Label("lineTitle", panel, {0, -70}, {560, 50}, "在线奖励", 34, kTitle);
+    Label("lineTitle", panel, {0, -70}, {560, 50}, "在线奖励", 34, kTitle);
     GameObject* line = Rect("lineItem", panel, {0, -200}, {640, 160});
     for (int k = 1; k <= SignPanel::kOnlineRows; ++k) {
         const float x = -256 + 128.f * float(k - 1);
         page->lineItem.emplace_back(OnlineRow(line, k, {x, 0}));
         if (k < SignPanel::kOnlineRows)
-            page->pre.emplace_back(Ui::Bar("pre" + std::to_string(k), line, {x + 64, -80}, {120, 12}, kGold));
+            page->pre.emplace_back(Bar("pre" + std::to_string(k), line, {x + 64, -80}, {120, 12}, kGold));
     }
     // The claim button's dot is its first child.
     GameObject* zai = Rect("zaiBt", panel, {0, -340}, {260, 80});
     page->zaiBt = zai->AddComponent<engine::Button>();
     page->zaiBt->targetGraphic = Ui::Img(zai, kButton, true);
     Ui::Dot(zai, {120, 30});
-    Ui::Label("Text", zai, {0, 0}, {260, 80}, "领取在线奖励", 30, Color::white());
-    page->closeBt = Ui::Btn("closeBt", panel, {0, -450}, {220, 76}, "关闭", kGrey);
+    Label("Text", zai, {0, 0}, {260, 80}, "领取在线奖励", 30, Color::white());
+    page->closeBt = Btn("closeBt", panel, {0, -450}, {220, 76}, "关闭", kGrey);
     return page;
 }
 
 TurntablePanel* BuildTurntablePanel(GameObject* parent) {
     GameObject* panel = nullptr;
-    GameObject* go = Ui::Popup("TurntablePage", parent, {0, 20}, {680, 1060}, panel);
+    GameObject* go = Popup("TurntablePage", parent, {0, 20}, {680, 1060}, panel);
     auto* page = go->AddComponent<TurntablePanel>();
-    Ui::Label("titleTF", panel, {0, 480}, {560, 60}, "幸运转盘", 42, kTitle);
+    Label("titleTF", panel, {0, 480}, {560, 60}, "幸运转盘", 42, kTitle);
 
     // Round, so that it keeps to its place at any angle: the slots and spokes stay inside its radius.
     GameObject* wheel = Rect("turntable", panel, {0, 150}, {540, 540});
@@ -297,8 +271,8 @@ TurntablePanel* BuildTurntablePanel(GameObject* parent) {
     pointer->transform().SetLocalEulerAngles({0, 0, 45});
     Ui::Box("hub", panel, {0, 150}, {70, 70}, kGold);
 
-    page->lastTurntableText = Ui::Label("lastTurntableText", panel, {0, -150}, {400, 44}, "剩余10次", 30);
-    page->adGetBtn = Ui::Btn("adGetBtn", panel, {0, -230}, {300, 90}, "看视频抽奖");
+    page->lastTurntableText = Label("lastTurntableText", panel, {0, -150}, {400, 44}, "剩余10次", 30);
+    page->adGetBtn = Btn("adGetBtn", panel, {0, -230}, {300, 90}, "看视频抽奖");
 
     GameObject* mi = Rect("miBox", panel, {0, -340}, {600, 80});
     for (int i = 0; i < 5; ++i) {
@@ -307,11 +281,11 @@ TurntablePanel* BuildTurntablePanel(GameObject* parent) {
         mark->SetActive(false);
         page->objImg.emplace_back(mark);
     }
-    page->miTF = Ui::Label("miTF", mi, {130, 0}, {300, 40}, "再抽5次可以领奖", 24);
-    page->miGet = Ui::Btn("miGet", mi, {230, 0}, {120, 60}, "领奖", kButton, 24);
+    page->miTF = Label("miTF", mi, {130, 0}, {300, 40}, "再抽5次可以领奖", 24);
+    page->miGet = Btn("miGet", mi, {230, 0}, {120, 60}, "领奖", kButton, 24);
     page->miGet->gameObject()->SetActive(false);
 
-    page->backBtn = Ui::Btn("backBtn", panel, {0, -450}, {220, 76}, "返回", kGrey);
+    page->backBtn = Btn("backBtn", panel, {0, -450}, {220, 76}, "返回", kGrey);
     return page;
 }
 
