@@ -98,6 +98,7 @@ class Component : public Object {
     bool pendingDestroy_ = false;
     bool destroyNotified_ = false;
     size_t registryIndex_ = 0;
+    uint64_t seq_ = 0;  // creation order, the order of every pass
     std::map<std::string, Method> methods_;
 };
 

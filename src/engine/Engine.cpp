@@ -94,13 +94,30 @@ void Engine::WakeSubtree(GameObject* go) {
 
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
+    c->seq_ = nextSeq_++;
     components_.push_back(c);
-    for (int p = 0; p < Component::kPassCount; ++p) {
-        if (p == Component::kGUIPass && !c->usesGUI_) continue;
-        c->passSlot_[p] = uint32_t(passes_[p].size());
-        passes_[p].push_back({c, false});
-    }
     RefreshPassFlags(c);
+}
+
+void Engine::AddToPass(int pass, Component* c) {
+    auto& list = passes_[pass];
+    if (runningPass_ == pass && c->seq_ > runningSeq_) {
+        // Made ready during this very pass, after the one being called: it is called in this pass, in its
+        // place, as if it had been ready all along.
+        const auto begin = list.begin();
+        const auto end = list.begin() + ptrdiff_t(runningEnd_);
+        const auto at = std::upper_bound(begin, end, c->seq_,
+                                         [](uint64_t seq, const PassSlot& s) { return seq < s.seq; });
+        const size_t pos = size_t(at - begin);
+        list.insert(at, {c, c->seq_});
+        ++runningEnd_;
+        for (size_t i = pos; i < list.size(); ++i)
+            if (list[i].component) list[i].component->passSlot_[pass] = uint32_t(i);
+        return;
+    }
+    if (!list.empty() && list.back().seq > c->seq_) passUnsorted_[pass] = true;
+    c->passSlot_[pass] = uint32_t(list.size());
+    list.push_back({c, c->seq_});
 }
 
 void Engine::RemoveFromPass(int pass, Component* c) {
@@ -109,15 +126,37 @@ void Engine::RemoveFromPass(int pass, Component* c) {
     c->passSlot_[pass] = Component::kNoSlot;
     auto& list = passes_[pass];
     if (slot < list.size() && list[slot].component == c) {
-        list[slot] = {nullptr, false};
-        ++removedSlots_;
+        list[slot].component = nullptr;
+        ++removedSlots_[pass];
     }
+}
+
+void Engine::PackPass(int pass) {
+    auto& list = passes_[pass];
+    if (removedSlots_[pass] > 0) {
+        std::erase_if(list, [](const PassSlot& s) { return !s.component; });
+        removedSlots_[pass] = 0;
+    }
+    if (passUnsorted_[pass]) {
+        std::sort(list.begin(), list.end(),
+                  [](const PassSlot& a, const PassSlot& b) { return a.seq < b.seq; });
+        passUnsorted_[pass] = false;
+    }
+    for (size_t i = 0; i < list.size(); ++i) list[i].component->passSlot_[pass] = uint32_t(i);
 }
 
 void Engine::RefreshPassFlags(Component* c) {
     const bool ready = c->started_ && c->enabled_ && c->gameObject_ && c->gameObject_->activeInHierarchy_;
-    for (int p = 0; p < Component::kPassCount; ++p)
-        if (c->passSlot_[p] != Component::kNoSlot) passes_[p][c->passSlot_[p]].ready = ready;
+    for (int p = 0; p < Component::kPassCount; ++p) {
+        const bool listed = c->passSlot_[p] != Component::kNoSlot;
+        if (ready && !listed) {
+            if (p == Component::kGUIPass && !c->usesGUI_) continue;
+            if (c->unusedPasses_ & (1u << p)) continue;
+            AddToPass(p, c);
+        } else if (!ready && listed) {
+            RemoveFromPass(p, c);
+        }
+    }
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -244,19 +283,25 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunPass(int pass, void (Component::*fn)(), const char* phase) {
-    // By index: a callback may add components and so grow (move) the list.
-    const size_t n = passes_[pass].size();
+    if (removedSlots_[pass] > 0 || passUnsorted_[pass]) PackPass(pass);
+    // By index: a callback may add to the list and so grow (move) it. What is appended out of order (made
+    // ready again by a component called after it) waits for the next frame; see AddToPass.
+    auto& list = passes_[pass];
     const uint8_t unusedBit = uint8_t(1u << pass);
-    for (size_t i = 0; i < n && i < passes_[pass].size(); ++i) {
-        const PassSlot slot = passes_[pass][i];
-        if (!slot.ready) continue;
+    runningPass_ = pass;
+    runningEnd_ = list.size();
+    for (size_t i = 0; i < runningEnd_; ++i) {
+        const PassSlot slot = list[i];
+        if (!slot.component) continue;
         Component* c = slot.component;
+        runningSeq_ = slot.seq;
         Guard(phase, c, [c, fn] { (c->*fn)(); });
         // The base class's empty callback ran: this class has no use for the pass. The slot is checked
         // first, as the callback may have destroyed the component outright.
-        if (i < passes_[pass].size() && passes_[pass][i].component == c && (c->unusedPasses_ & unusedBit))
+        if (c->passSlot_[pass] == i && list[i].component == c && (c->unusedPasses_ & unusedBit))
             RemoveFromPass(pass, c);
     }
+    runningPass_ = -1;
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -389,7 +434,9 @@ void Engine::DestroyAll() {
 }
 
 void Engine::Sweep() {
-    if (removedComponents_ > 0) {
+    // The registry is packed only when a good share of it is gone: a frame that destroys one bullet's
+    // effect should not move thousands of pointers.
+    if (removedComponents_ > 0 && removedComponents_ * 8 >= components_.size()) {
         size_t w = 0;
         for (size_t r = 0; r < components_.size(); ++r) {
             if (!components_[r]) continue;
@@ -399,19 +446,8 @@ void Engine::Sweep() {
         components_.resize(w);
         removedComponents_ = 0;
     }
-    if (removedSlots_ > 0) {
-        for (int p = 0; p < Component::kPassCount; ++p) {
-            auto& list = passes_[p];
-            size_t w = 0;
-            for (size_t r = 0; r < list.size(); ++r) {
-                if (!list[r].component) continue;
-                list[r].component->passSlot_[p] = uint32_t(w);
-                list[w++] = list[r];
-            }
-            list.resize(w);
-        }
-        removedSlots_ = 0;
-    }
+    for (int p = 0; p < Component::kPassCount; ++p)
+        if (removedSlots_[p] > 0 || passUnsorted_[p]) PackPass(p);
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
     std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return !s->running && !s->h; });
 }

@@ -165,12 +165,16 @@ class Engine {
     void WakeSubtree(GameObject* go);
     void NotifyDestroy(GameObject* go);
     void RunStarts();
+    // A pass list holds only the components it will call (started, enabled, active in the hierarchy), in
+    // creation order, so a frame does not walk the thousands that sit on closed pages.
     struct PassSlot {
-        Component* component;  // null once removed, until the next sweep
-        bool ready;            // started, enabled and active in the hierarchy
+        Component* component;  // null once removed, until the list is next packed
+        uint64_t seq;          // the component's creation order
     };
     void RunPass(int pass, void (Component::*fn)(), const char* phase);
+    void AddToPass(int pass, Component* c);
     void RemoveFromPass(int pass, Component* c);
+    void PackPass(int pass);
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RoutineState& st);
     bool RoutineReady(const RoutineState& st) const;
@@ -188,8 +192,13 @@ class Engine {
     int holding_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // creation order; null where removed until the next sweep
-    std::vector<PassSlot> passes_[4];     // FixedUpdate, Update, LateUpdate, OnGUI; creation order
-    size_t removedSlots_ = 0;
+    std::vector<PassSlot> passes_[4];     // FixedUpdate, Update, LateUpdate, OnGUI
+    size_t removedSlots_[4] = {0, 0, 0, 0};
+    bool passUnsorted_[4] = {false, false, false, false};  // appended out of creation order
+    int runningPass_ = -1;                                 // the pass being called, if any
+    size_t runningEnd_ = 0;                                // its sorted part, [0, end)
+    uint64_t runningSeq_ = 0;                              // the component it is calling
+    uint64_t nextSeq_ = 0;
     size_t removedComponents_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<GameObject*> destroyObjects_;

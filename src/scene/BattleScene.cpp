@@ -131,7 +131,10 @@ class FollowBoardView : public engine::Component {
             home = rt->anchoredPosition;
             homeSet = true;
         }
-        const auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+        // Every frame: the transforms' canvas slots, not a search by type up the tree.
+        const engine::Canvas* canvas = nullptr;
+        for (const GameObject* g = gameObject(); g && !canvas; g = g->parent())
+            canvas = g->transform().canvas();
         const float height = canvas ? canvas->rootCanvas()->size().y : 1280.f;
         const float unitsPerWorld = cam->size > 0 ? height / (2 * cam->size) : 0;
         rt->anchoredPosition = {home.x, home.y - rise * unitsPerWorld};

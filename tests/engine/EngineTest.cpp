@@ -183,6 +183,14 @@ TEST_F(EngineTest, PassesCallWhatIsStartedEnabledAndActiveAtItsTurnInCreationOrd
              parent->SetActive(true);
          },
          all},
+        {"turned off and on again at its own turn: called once",
+         [&] {
+             a->SetEnabled(false);
+             a->SetEnabled(true);
+             a->gameObject()->SetActive(false);
+             a->gameObject()->SetActive(true);
+         },
+         all},
         {"destroyed: still called until the frame ends", [&] { Destroy(b); }, all},
         {"gone", nullptr, {"a.Update", "c.Update", "late.LateUpdate"}},
     };

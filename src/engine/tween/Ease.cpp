@@ -3,14 +3,18 @@
 #include <cmath>
 
 namespace engine {
+namespace ease_detail {
+float Linear(float t) {
+    return t;
+}
+}  // namespace ease_detail
+
 namespace {
+using ease_detail::Linear;
 
 constexpr float kBack = 1.70158f;  // about 10% overshoot
 constexpr float kBackInOut = kBack * 1.525f;
 
-float Linear(float t) {
-    return t;
-}
 float InQuad(float t) {
     return t * t;
 }
@@ -58,17 +62,14 @@ float InOutBack(float t) {
     return 0.5f * (v * v * ((kBackInOut + 1) * v + kBackInOut) + 2);
 }
 
-constexpr EaseFunction kTable[] = {
+constexpr EaseFunction kCurves[] = {
     Linear, InQuad,  OutQuad,   InOutQuad, InCubic, OutCubic,  InOutCubic,
     InExpo, OutExpo, InOutExpo, InBack,    OutBack, InOutBack,
 };
-static_assert(sizeof(kTable) / sizeof(kTable[0]) == size_t(Ease::Count), "one function per ease");
+static_assert(sizeof(kCurves) / sizeof(kCurves[0]) == size_t(Ease::Count), "one function per ease");
 
 }  // namespace
 
-EaseFunction EaseFunctionOf(Ease ease) {
-    const auto i = size_t(ease);
-    return i < size_t(Ease::Count) ? kTable[i] : Linear;
-}
+const EaseFunction* const ease_detail::kTable = kCurves;
 
 }  // namespace engine

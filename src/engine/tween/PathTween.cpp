@@ -84,8 +84,8 @@ void PathTween::Render(int, double, float x, bool backward, bool events) {
     while (lastWaypoint_ + 1 < int(pointLengths_.size()) &&
            (pointLengths_[size_t(lastWaypoint_ + 1)] <= d + eps || e >= 1)) {
         ++lastWaypoint_;
-        if (onWaypointChange) {
-            onWaypointChange(lastWaypoint_);
+        if (HasWaypointCallback()) {
+            milestones().onWaypointChange(lastWaypoint_);
             if (killed || gen != g) return;
         }
     }

@@ -84,7 +84,7 @@ Tween& Tween::From(TweenValue start) {
 }
 
 Tween& Tween::OnStart(std::function<void()> fn) {
-    if (auto n = Live()) n->onStart = Guarded("tween OnStart", std::move(fn));
+    if (auto n = Live()) n->milestones().onStart = Guarded("tween OnStart", std::move(fn));
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
@@ -92,19 +92,19 @@ Tween& Tween::OnUpdate(std::function<void()> fn) {
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    if (auto n = Live()) n->onStepComplete = Guarded("tween OnStepComplete", std::move(fn));
+    if (auto n = Live()) n->milestones().onStepComplete = Guarded("tween OnStepComplete", std::move(fn));
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (auto n = Live()) n->onComplete = Guarded("tween OnComplete", std::move(fn));
+    if (auto n = Live()) n->milestones().onComplete = Guarded("tween OnComplete", std::move(fn));
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> fn) {
-    if (auto n = Live()) n->onKill = Guarded("tween OnKill", std::move(fn));
+    if (auto n = Live()) n->milestones().onKill = Guarded("tween OnKill", std::move(fn));
     return *this;
 }
 Tween& Tween::OnWaypointChange(std::function<void(int)> fn) {
-    if (auto n = Live()) n->onWaypointChange = Guarded("tween OnWaypointChange", std::move(fn));
+    if (auto n = Live()) n->milestones().onWaypointChange = Guarded("tween OnWaypointChange", std::move(fn));
     return *this;
 }
 

@@ -18,7 +18,7 @@ void TweenNode::Kill() {
     killed = true;
     playing = false;
     OnKilled();
-    if (onKill) onKill();
+    Run(&Milestones::onKill);
 }
 
 void TweenNode::EnsureStarted() {
@@ -27,10 +27,10 @@ void TweenNode::EnsureStarted() {
     loopDuration_ = ComputeLoopDuration();
     started = true;
     Startup();
-    if (onStart) onStart();
+    Run(&Milestones::onStart);
 }
 
-void TweenNode::Advance(double dt) {
+void TweenNode::AdvanceSlow(double dt) {
     if (killed || complete || !playing) return;
     if (!delayDone) {
         delayElapsed += dt;
@@ -46,18 +46,6 @@ void TweenNode::Advance(double dt) {
         if (killed || gen != g) return;
     }
     GotoElapsed(elapsed + dt, true);
-}
-
-void TweenNode::RenderAt(int loopIndex, double pos, bool atEnd, bool events) {
-    const double d = LoopDuration();
-    const bool backward = loopType == LoopType::Yoyo && (loopIndex % 2) == 1;
-    const double t = backward ? d - pos : pos;
-    float x;
-    if (d > 0)
-        x = float(std::clamp(t / d, 0.0, 1.0));
-    else
-        x = (atEnd != backward) ? 1.f : 0.f;
-    Render(loopIndex, t, x, backward, events);
 }
 
 void TweenNode::ResetContent() {
@@ -125,9 +113,9 @@ void TweenNode::GotoElapsed(double position, bool events) {
             if (events) {
                 if (onUpdate) onUpdate();
                 if (stale()) return;
-                if (onStepComplete) onStepComplete();
+                Run(&Milestones::onStepComplete);
                 if (stale()) return;
-                if (onComplete) onComplete();
+                Run(&Milestones::onComplete);
                 if (stale()) return;
             }
             if (autoKill && !nested) Kill();
@@ -138,7 +126,7 @@ void TweenNode::GotoElapsed(double position, bool events) {
         if (events) {
             if (!more && onUpdate) onUpdate();
             if (stale()) return;
-            if (onStepComplete) onStepComplete();
+            Run(&Milestones::onStepComplete);
             if (stale()) return;
         }
         if (!more) return;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
@@ -27,15 +28,8 @@ class TweenNode {
 
     virtual ~TweenNode() = default;
 
-    // --- settings ---
-    Ease ease = kDefaultEase;
-    int loops = 1;  // -1: for ever; 0 is taken as 1
-    LoopType loopType = LoopType::Restart;
-    double delay = 0;       // seconds before the first start
-    bool unscaled = false;  // play on unscaled time
-    bool autoKill = true;   // killed on completion
-    TweenTarget target;
-
+    // Fields in the order a frame reads them, so that a running tween's frame touches one or two cache
+    // lines of the node (and its value tween's fields follow soon after).
     // --- state ---
     bool playing = true;
     bool started = false;  // start values taken and OnStart run
@@ -45,16 +39,36 @@ class TweenNode {
     bool isSequence = false;
     bool delayDone = false;
     bool atLoopEnd = false;  // the last move stopped exactly on the end of a loop that is not the last one
-    double delayElapsed = 0;
-    double elapsed = 0;
-    int completedLoops = 0;
+    // --- settings ---
+    Ease ease = kDefaultEase;
+    LoopType loopType = LoopType::Restart;
+    bool unscaled = false;  // play on unscaled time
+    bool autoKill = true;   // killed on completion
     uint32_t gen = 0;
+    int completedLoops = 0;
+    int loops = 1;  // -1: for ever; 0 is taken as 1
+    double elapsed = 0;
+    double loopDuration_ = 0;  // ComputeLoopDuration() as it stood at the start
+    TweenTarget target;
+    std::function<void()> onUpdate;
+    double delay = 0;  // seconds before the first start
+    double delayElapsed = 0;
     const TweenNode* parent = nullptr;  // the owning sequence while nested (it outlives this pointer's use)
-    double loopDuration_ = 0;           // ComputeLoopDuration() as it stood at the start
 
-    // --- callbacks (after the state a frame reads, the one of every frame first) ---
-    std::function<void()> onUpdate, onStart, onStepComplete, onComplete, onKill;
-    std::function<void(int)> onWaypointChange;
+    // The callbacks of a tween's milestones, made when the first is set: most tweens set none or one.
+    struct Milestones {
+        std::function<void()> onStart, onStepComplete, onComplete, onKill;
+        std::function<void(int)> onWaypointChange;
+    };
+    Milestones& milestones() {
+        if (!milestones_) milestones_ = std::make_unique<Milestones>();
+        return *milestones_;
+    }
+    // Runs one milestone's callback if it is set.
+    void Run(std::function<void()> Milestones::*which) {
+        if (milestones_ && milestones_.get()->*which) (milestones_.get()->*which)();
+    }
+    bool HasWaypointCallback() const { return milestones_ && milestones_->onWaypointChange; }
 
     // Seconds of one loop; fixed from the start on, so a started node answers from a copy.
     double LoopDuration() const { return started ? loopDuration_ : ComputeLoopDuration(); }
@@ -71,7 +85,9 @@ class TweenNode {
     }
 
     // One frame of `dt` seconds (top-level nodes, called by the manager).
-    void Advance(double dt);
+    void Advance(double dt) {
+        if (!StepWithinLoop(dt)) AdvanceSlow(dt);
+    }
     // Takes the start values and runs OnStart, once; skips what is left of the delay.
     void EnsureStarted();
     // Moves to `position` (clamped to [0, TotalDuration()]), running callbacks when `events` is set.
@@ -86,6 +102,25 @@ class TweenNode {
     // Value tweens only (false elsewhere): the end value as an offset; From() with or without a start.
     virtual bool SetRelative(bool /*relative*/) { return false; }
     virtual bool MakeFrom(const TweenValue* /*start*/) { return false; }
+
+  private:
+    // Most frames of most tweens stay inside the current loop: what GotoElapsed does for that case, without
+    // its loop-end bookkeeping. False (nothing done) for every other case.
+    bool StepWithinLoop(double dt) {
+        if (killed || complete || !playing || !started || !delayDone || atLoopEnd || dt <= 0) return false;
+        const double d = loopDuration_;
+        const double position = elapsed + dt;
+        if (d <= kEps || position + kEps >= (completedLoops + 1) * d) return false;
+        const uint32_t g = ++gen;
+        RenderAt(completedLoops, position - completedLoops * d, false, true);
+        if (killed || gen != g) return true;
+        elapsed = position;
+        if (onUpdate) onUpdate();
+        return true;
+    }
+    void AdvanceSlow(double dt);
+
+    std::unique_ptr<Milestones> milestones_;
 
   protected:
     // Seconds of one loop, as the node's contents make it.
@@ -102,7 +137,17 @@ class TweenNode {
     // Kills what the node owns (sequences).
     virtual void OnKilled() {}
 
-    void RenderAt(int loopIndex, double pos, bool atEnd, bool events);
+    void RenderAt(int loopIndex, double pos, bool atEnd, bool events) {
+        const double d = LoopDuration();
+        const bool backward = loopType == LoopType::Yoyo && (loopIndex % 2) == 1;
+        const double t = backward ? d - pos : pos;
+        float x;
+        if (d > 0)
+            x = float(t <= 0 ? 0.0 : t >= d ? 1.0 : t / d);
+        else
+            x = (atEnd != backward) ? 1.f : 0.f;
+        Render(loopIndex, t, x, backward, events);
+    }
     // The ease at x, exactly 0 and 1 at the ends.
     float Eased(float x) const { return x <= 0 ? 0.f : x >= 1 ? 1.f : EaseValue(ease, x); }
 };

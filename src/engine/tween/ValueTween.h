@@ -75,7 +75,7 @@ template <TweenableValue T>
 class ValueTween : public TweenNode {
   public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue, double duration)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue), duration_(duration) {}
+        : setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)), duration_(duration) {}
 
     double ComputeLoopDuration() const override { return duration_; }
 
@@ -146,9 +146,10 @@ class ValueTween : public TweenNode {
     }
 
   private:
-    std::function<T()> getter_;
+    // What each frame reads first.
     std::function<void(T)> setter_;
     T start_{}, end_{}, change_{};
+    std::function<T()> getter_;
     double duration_;
     bool relative_ = false;
     bool shortest_ = false;

@@ -32,11 +32,15 @@ Canvas* Canvas::rootCanvas() const {
     return top;
 }
 
+Rect Canvas::RootRect() const {
+    const Vector2 sz = size();
+    return {-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
+}
+
 TransformFrame Canvas::RootFrame() const {
     const float s = scaleFactor();
-    const Vector2 sz = size();
     TransformFrame f;
-    f.rect = {-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
+    f.rect = RootRect();
     f.hasRect = true;
     f.rootCanvas = const_cast<Canvas*>(this);
     const float sw = float(Screen::width()), sh = float(Screen::height());

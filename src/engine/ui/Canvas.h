@@ -42,6 +42,8 @@ class Canvas : public Component {
     // The topmost canvas above (or at) this one.
     Canvas* rootCanvas() const;
     // The frame that the topmost canvas gives its object.
+    // The rectangle RootFrame gives, without its matrix.
+    Rect RootRect() const;
     TransformFrame RootFrame() const;
 };
 

@@ -88,8 +88,28 @@ TransformFrame Transform::Frame() const {
 Rect Transform::ParentRect() const {
     const Transform* p = parent();
     if (!p) return {};
-    const TransformFrame f = p->Frame();
-    return f.hasRect ? f.rect : Rect{};
+    // The rectangles of Frame()'s walk without its matrices: tweens set UI positions through here.
+    const Chain chain(p);
+    const size_t top = chain.Top();
+    Rect r{};
+    bool has = false;
+    if (const Canvas* c = chain[top]->canvas()) {
+        r = c->RootRect();
+        has = true;
+    } else if (const RectTransform* rt = chain[top]->rectTransform()) {
+        r = rt->LayoutIn(Rect{}).rect;
+        has = true;
+    }
+    for (size_t i = top; i-- > 0;) {
+        if (const RectTransform* rt = chain[i]->rectTransform()) {
+            r = rt->LayoutIn(has ? r : Rect{}).rect;
+            has = true;
+        } else {
+            r = {};
+            has = false;
+        }
+    }
+    return has ? r : Rect{};
 }
 
 Vector3 Transform::localPosition() const {

@@ -38,7 +38,7 @@ void GuideView::Awake() {
 
 void GuideView::LateUpdate() {
     engine::Material* m = Material();
-    auto* own = gameObject()->GetComponent<engine::RectTransform>();
+    auto* own = gameObject()->transform().rectTransform();
     if (!m || !own) return;
     const float w = own->width() / 2, h = own->height() / 2;
     const engine::Vector4 c = m->GetVector(kCenter);
