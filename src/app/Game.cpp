@@ -25,6 +25,8 @@ Game::Game(Options options) : options_(std::move(options)) {}
 
 Game::~Game() {
     if (engine_) engine_->DestroyAll();
+    engine::SaveStore::Drain();
+    engine::SaveStore::SetBackgroundWrites(false);
     SingletonRegistry::ResetAll();
     engine::PlayerPrefs::Close();
     host_.reset();
@@ -63,6 +65,8 @@ bool Game::Boot(std::string& error) {
     }
     engine::PlayerPrefs::Open((fs::path(options_.saveDir) / "prefs.json").string());
     engine::SaveStore::SetFolder(options_.saveDir);
+    // A frame's records are written while the next frame runs (pause and quit wait for them).
+    engine::SaveStore::SetBackgroundWrites(true);
 
     // --platform wins over the setting; the engine reset the application state when it was made.
     engine::RuntimePlatform platform = host::Host::PlatformFromSettings();

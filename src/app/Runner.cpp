@@ -62,7 +62,7 @@ int RunMain(const std::vector<std::string>& args) {
         if (status != 0) std::cerr << "xiake: " << error << "\n";
     }
     // Quitting writes what is queued; records that still cannot be written are reported by the status.
-    if (!engine::SaveStore::Flush()) {
+    if (!engine::SaveStore::Drain()) {
         std::string ids;
         for (const std::string& id : engine::SaveStore::PendingIds()) ids += (ids.empty() ? "" : ", ") + id;
         std::cerr << "xiake: unsaved records: " << ids << "\n";

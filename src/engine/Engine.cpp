@@ -313,7 +313,7 @@ void Engine::SetApplicationPaused(bool paused) {
     }
     // A paused app may be killed without another frame.
     if (paused) {
-        SaveStore::Flush();
+        SaveStore::Drain();
         PlayerPrefs::Flush();
     }
 }

@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/FileUtil.h"
@@ -49,6 +53,88 @@ struct Queued {
     uint64_t seq = 0;                                  // when it was first queued since its last write
 };
 
+// One record's write handed to the writer thread: the queued copy (immutable, encoded and sealed there), so
+// that a failed write goes back to the queue as a synchronous one would have stayed there.
+struct Job {
+    std::string id;
+    std::string path;
+    Queued queued;
+};
+
+// One frame's records as handed to the writer, and how their writes went.
+struct Batch {
+    std::vector<Job> jobs;
+    Crypto crypto;
+    bool fsync = true;
+    bool done = false;
+    std::size_t failedAt = 0;  // the first write that failed; jobs.size() when all went
+    std::string why;
+};
+
+// Encodes, seals and writes the frames' records on its own thread, batch after batch in the order handed.
+// At a failure it halts: later batches wait untouched until the main thread takes them back (and queues
+// them again behind the failed record), so no record is ever written ahead of one saved before it.
+class Writer {
+  public:
+    // Batches handed and not taken back beyond which Hand waits for the oldest (a disk slower than the
+    // frames).
+    static constexpr std::size_t kMaxBatches = 8;
+
+    ~Writer() { Stop(); }
+
+    void Hand(Batch batch) {
+        if (!thread_.joinable()) {
+            stop_ = false;
+            thread_ = std::thread([this] { Run(); });
+        }
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return halted_ || batches_.size() < kMaxBatches || batches_.front().done; });
+        batch.failedAt = batch.jobs.size();
+        batches_.push_back(std::move(batch));
+        ++handed_;
+        cv_.notify_all();
+    }
+    // Batches handed and not yet taken back (main thread's count, no lock).
+    bool busy() const { return handed_ > 0; }
+    // Takes back the batches that are done, oldest first; with `wait`, first waits until every batch is
+    // done or the writer halted. After a failure, also every batch behind it (not written), and the writer
+    // goes on with what is handed next.
+    std::deque<Batch> Take(bool wait) {
+        std::unique_lock<std::mutex> lock(m_);
+        if (wait) cv_.wait(lock, [this] { return halted_ || batches_.empty() || batches_.back().done; });
+        std::deque<Batch> out;
+        while (!batches_.empty() && (batches_.front().done || halted_)) {
+            out.push_back(std::move(batches_.front()));
+            batches_.pop_front();
+        }
+        halted_ = false;
+        handed_ -= out.size();
+        cv_.notify_all();
+        return out;
+    }
+    void Stop() {
+        if (!thread_.joinable()) return;
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            stop_ = true;
+            cv_.notify_all();
+        }
+        thread_.join();
+    }
+
+  private:
+    void Run();
+
+    std::thread thread_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<Batch> batches_;   // oldest first; the writer works on the first one not done
+    std::string plain_, sealed_;  // the writer's own scratch buffers
+    std::size_t handed_ = 0;
+    bool halted_ = false;
+    bool stop_ = false;
+};
+
 struct State {
     std::string folder;
     bool fsync = true;
@@ -65,12 +151,17 @@ struct State {
     std::array<unsigned char, kKeyBytes> key{};
     // Buffers kept between writes, so a save allocates nothing once they have grown to the record's size.
     std::string plain, sealed;
+    bool background = false;
+    // Last, so that it stops (finishing the batch in hand) before the rest of the state goes.
+    Writer writer;
 };
 
 State& S() {
     static State state;
     return state;
 }
+
+bool Collect(bool wait = true, bool* wrote = nullptr);
 
 void SetWhy(std::string* why, std::string text) {
     if (why) *why = std::move(text);
@@ -374,6 +465,7 @@ bool ReplaceFile(const std::string& id, std::string_view bytes, std::string& why
 }  // namespace
 
 void SaveStore::SetFolder(std::string dir) {
+    Collect();  // what the writer has is on disk (or queued again) before the disk is read
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     if (!S().queue.empty() && dir != S().folder) {
         std::string ids;
@@ -490,13 +582,13 @@ std::optional<Json> Made(const Queued& q, std::string& why) {
 }
 
 // The queued record's file bytes, sealed into `out` (S().plain is the scratch buffer); false with `why`.
-bool EncodeQueued(const Queued& q, std::string& out, std::string& why) {
-    auto c = CurrentCrypto(&why);
-    if (!c) return false;
+// The queued record's file bytes, sealed into `out`, with `plain` as the scratch buffer; false with `why`.
+// Reads only the record's own copy: the writer thread runs it too.
+bool EncodeWith(const Crypto& c, const Queued& q, std::string& plain, std::string& out, std::string& why) {
     CborWriter w(SaveStore::kMaxDepth);
-    std::string& plain = w.bytes();
-    plain.swap(S().plain);
-    plain.assign(kHeaderBytes, '\0');
+    std::string& bytes = w.bytes();
+    bytes.swap(plain);
+    bytes.assign(kHeaderBytes, '\0');
     try {
         q.record->Encode(w);
     } catch (const std::exception& e) {
@@ -504,13 +596,56 @@ bool EncodeQueued(const Queued& q, std::string& out, std::string& why) {
     }
     bool ok = w.ok();
     if (!ok) why = w.error();
-    ok = ok && SealInPlace(*c, plain, out, &why);
-    plain.swap(S().plain);
+    ok = ok && SealInPlace(c, bytes, out, &why);
+    bytes.swap(plain);
     return ok;
+}
+
+bool EncodeQueued(const Queued& q, std::string& out, std::string& why) {
+    auto c = CurrentCrypto(&why);
+    return c && EncodeWith(*c, q, S().plain, out, why);
+}
+
+void Writer::Run() {
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+        Batch* next = nullptr;
+        cv_.wait(lock, [&] {
+            next = nullptr;
+            if (!halted_)
+                for (Batch& b : batches_)
+                    if (!b.done) {
+                        next = &b;
+                        break;
+                    }
+            return stop_ || next;
+        });
+        if (!next) return;  // stopping, and nothing left to write
+        // Only this thread touches a batch that is not done, and the deque's elements stay put while the
+        // main thread appends: no lock while encoding and writing.
+        lock.unlock();
+        std::size_t failedAt = next->jobs.size();
+        std::string why;
+        for (std::size_t i = 0; i < next->jobs.size(); ++i) {
+            if (!EncodeWith(next->crypto, next->jobs[i].queued, plain_, sealed_, why) ||
+                !WriteFileAtomic(next->jobs[i].path, sealed_, next->fsync, why)) {
+                failedAt = i;
+                break;
+            }
+        }
+        lock.lock();
+        next->failedAt = failedAt;
+        next->why = std::move(why);
+        next->done = true;
+        if (failedAt < next->jobs.size()) halted_ = true;
+        cv_.notify_all();
+    }
 }
 }  // namespace
 
-std::vector<std::string> SaveStore::PendingIds() {
+namespace {
+// The queued records in write order (named records first, in the order named; the rest as first queued).
+std::vector<std::string> SortedIds() {
     const State& s = S();
     auto rank = [&s](const std::string& id) {
         auto at = std::find(s.order.begin(), s.order.end(), id);
@@ -525,7 +660,12 @@ std::vector<std::string> SaveStore::PendingIds() {
     return ids;
 }
 
-namespace {
+std::string Joined(const std::vector<std::string>& ids, std::size_t from) {
+    std::string out;
+    for (std::size_t k = from; k < ids.size(); ++k) out += (k > from ? ", " : "") + ids[k];
+    return out;
+}
+
 void ReportFailure(const std::string& id, const std::string& why, const std::string& unsaved) {
     State& s = S();
     ++s.failedFlushes;
@@ -544,32 +684,123 @@ void ReportRecovered() {
     s.failedFlushes = 0;
     s.reportedFailure.clear();
 }
-}  // namespace
 
-bool SaveStore::Flush() {
+// Takes back what the writer has done (with `wait`, everything handed). A failed write goes back to the queue
+// with the records after it and every batch behind it, as if they had never left: the newest copy of each
+// record, at the place of its oldest. False (reported) when a write failed.
+bool Collect(bool wait, bool* wrote) {
     State& s = S();
-    if (s.queue.empty()) return true;
-    const std::vector<std::string> ids = PendingIds();
+    if (!s.writer.busy()) return true;
+    std::deque<Batch> batches = s.writer.Take(wait);
+    if (wrote) *wrote = !batches.empty();
+    std::map<std::string, Queued> back;
+    const Batch* failed = nullptr;
+    for (const Batch& b : batches) {
+        const std::size_t from = failed ? 0 : b.failedAt;
+        if (!failed && b.failedAt < b.jobs.size()) failed = &b;
+        for (std::size_t i = from; i < b.jobs.size(); ++i) {
+            auto [it, added] = back.try_emplace(b.jobs[i].id, b.jobs[i].queued);
+            if (!added) it->second.record = b.jobs[i].queued.record;  // newer copy, older place
+        }
+    }
+    if (!failed) return true;
+    for (auto& [id, q] : back) {
+        auto [it, added] = s.queue.try_emplace(id, q);
+        if (!added) it->second.seq = std::min(it->second.seq, q.seq);  // queued since: newer still
+    }
+    // Records ahead of the failed one in write order are written by the retry, as a write on the main
+    // thread would have written them.
+    const std::string& id = failed->jobs[failed->failedAt].id;
+    const std::vector<std::string> ids = SortedIds();
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    ReportFailure(id, failed->why, Joined(ids, std::size_t(at - ids.begin())));
+    return false;
+}
+
+// Writes the queue on this thread, in write order, stopping at the first failure.
+bool WriteHere() {
+    State& s = S();
+    const std::vector<std::string> ids = SortedIds();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const std::string& id = ids[i];
         std::string why;
         if (!EncodeQueued(s.queue.at(id), s.sealed, why) || !ReplaceFile(id, s.sealed, why)) {
-            std::string unsaved;
-            for (std::size_t k = i; k < ids.size(); ++k) unsaved += (k > i ? ", " : "") + ids[k];
-            ReportFailure(id, why, unsaved);
+            ReportFailure(id, why, Joined(ids, i));
             return false;
         }
         s.queue.erase(id);
     }
+    return true;
+}
+
+// Hands the queue to the writer, in write order.
+bool HandToWriter() {
+    State& s = S();
+    const std::vector<std::string> ids = SortedIds();
+    std::string why;
+    const auto c = CurrentCrypto(&why);
+    if (!c) {
+        ReportFailure(ids.front(), why, Joined(ids, 0));
+        return false;
+    }
+    Batch batch;
+    batch.crypto = *c;
+    batch.fsync = s.fsync;
+    batch.jobs.reserve(ids.size());
+    for (const std::string& id : ids) {
+        batch.jobs.push_back({id, PathOf(id), s.queue.at(id)});
+        s.queue.erase(id);
+    }
+    s.writer.Hand(std::move(batch));
+    return true;
+}
+}  // namespace
+
+std::vector<std::string> SaveStore::PendingIds() {
+    Collect();
+    return SortedIds();
+}
+
+bool SaveStore::Flush() {
+    State& s = S();
+    if (!s.background) {
+        if (s.queue.empty()) return true;
+        if (!WriteHere()) return false;
+        ReportRecovered();
+        return true;
+    }
+    // What the writer has done so far; the rest goes on while the next frame runs.
+    bool wrote = false;
+    const bool written = Collect(false, &wrote);
+    if (written && wrote) ReportRecovered();
+    if (s.queue.empty()) return written;
+    return HandToWriter() && written;
+}
+
+bool SaveStore::Drain() {
+    State& s = S();
+    Collect();
+    if (!s.queue.empty() && !WriteHere()) return false;
     ReportRecovered();
     return true;
 }
 
+void SaveStore::SetBackgroundWrites(bool on) {
+    State& s = S();
+    if (!on && s.background) {
+        Collect();
+        s.writer.Stop();
+    }
+    s.background = on;
+}
+
 bool SaveStore::HasPending() {
+    Collect();
     return !S().queue.empty();
 }
 
 void SaveStore::DiscardPending() {
+    Collect();
     S().queue.clear();
     S().reportedFailure.clear();
     S().failedFlushes = 0;
@@ -584,6 +815,7 @@ bool SaveStore::CheckSettings(std::string& why) {
 }
 
 std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
+    Collect();  // what the writer has is on disk (or queued again) before the disk is read
     if (!Usable("copy", id)) return {};
     std::string bytes, why;
     if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) {
@@ -599,6 +831,7 @@ std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
 }
 
 LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
+    Collect();  // what the writer has is on disk (or queued again) before the disk is read
     if (!Usable("load", id)) return LoadStatus::Absent;
     if (auto q = S().queue.find(id); q != S().queue.end()) {
         std::string why;
@@ -636,6 +869,7 @@ LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
 }
 
 bool SaveStore::Exists(const std::string& id) {
+    Collect();  // what the writer has is on disk (or queued again) before the disk is read
     if (!ValidId(id) || S().folder.empty()) return false;
     if (S().queue.count(id)) return true;
     struct stat st {};
@@ -643,6 +877,7 @@ bool SaveStore::Exists(const std::string& id) {
 }
 
 void SaveStore::Delete(const std::string& id) {
+    Collect();  // what the writer has is on disk (or queued again) before the disk is read
     if (!Usable("delete", id)) return;
     S().queue.erase(id);
     for (const std::string& p : {PathOf(id), TempPathOf(id)})
@@ -651,6 +886,7 @@ void SaveStore::Delete(const std::string& id) {
 }
 
 std::optional<Json> SaveStore::Peek(const std::string& id) {
+    Collect();  // what the writer has is on disk (or queued again) before the disk is read
     if (!ValidId(id) || S().folder.empty()) return std::nullopt;
     std::string bytes, why;
     if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) return std::nullopt;

@@ -16,7 +16,14 @@
 // fails stays queued with everything after it, is retried at the next Flush (with the newer copies queued
 // meanwhile) and is logged once per failure by record, so no record moves ahead of one saved with it. Load
 // of a queued record answers the queued copy; Peek reads the disk only.
-// Main thread only.
+//
+// With background writes on (the game's runner turns them on), Flush hands the frame's queued copies to a
+// writer thread that encodes, seals and writes them, frame after frame in the same order, while the next
+// frames run. Every frame's records reach the disk (a frame is never folded into a later one). A failed
+// write halts the writer; a later Flush takes it back with everything behind it into the queue (reported
+// then, retried from there as above). Calls that read the disk (Load, Peek, Exists, KeepCopy, ...) first
+// wait for the writer. Drain (pause, quit) writes everything and waits.
+// Main thread only (the writer thread is the store's own).
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -66,6 +73,11 @@ class SaveStore {
     // Writes every queued record in the write order; stops at the first failure, which stays queued with the
     // records after it. True when nothing is left queued. Each write replaces the file atomically.
     static bool Flush();
+    // Flush, then waits for the writer: true when every record is on disk.
+    static bool Drain();
+    // Writes on a thread of the store's own (default off: every write is done inside Flush). Turning it off
+    // waits for the writer and stops its thread.
+    static void SetBackgroundWrites(bool on);
     static bool HasPending();
     // Queued records in the order Flush would write them.
     static std::vector<std::string> PendingIds();

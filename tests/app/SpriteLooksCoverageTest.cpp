@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/Resources.h"
+#include "engine/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -83,5 +84,6 @@ TEST(SpriteLooksCoverage, EverySpriteOfTheSceneTemplatesAndAtlasesHasALookOfItsO
         if (!engine::Resources::Looks().Find(key) && !HasPicture(key))
             missing += "\n  " + key + "  (" + where + ")";
     EXPECT_TRUE(missing.empty()) << "sprites without a look in assets/Resources/SpriteLooks.json:" << missing;
+    engine::SaveStore::Drain();  // the game's writer may still be writing into the folder
     std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The set-up of a benchmark that runs the whole game: the shipped assets and settings, a save folder of its
-// own under the temp folder (no fsync: the disk is not what is measured), a scripted host and a game clock
+// own under the temp folder (no fsync: the disk is not what is measured; written on the writer thread, as the
+// game's runner writes them), a scripted host and a game clock
 // that already has the server time (2024-05-03 10:00). Undone when it goes.
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ struct BenchGameEnv {
         engine::Settings::Load(XIAKE_SOURCE_DIR "/assets/settings.json");
         engine::SaveStore::SetFolder(dir.string());
         engine::SaveStore::SetFsync(false);
+        engine::SaveStore::SetBackgroundWrites(true);
         host::Host::SetCurrent(&host);
         GameClock::year = 2024;
         GameClock::month = 5;
@@ -34,6 +36,8 @@ struct BenchGameEnv {
     ~BenchGameEnv() {
         host::Host::SetCurrent(nullptr);
         GameClock::ResetState();
+        engine::SaveStore::Drain();
+        engine::SaveStore::SetBackgroundWrites(false);
         engine::SaveStore::SetFsync(true);
         std::filesystem::remove_all(dir);
     }

@@ -61,6 +61,7 @@ class SaveStoreTest : public ::testing::Test {
         Log::Clear();
     }
     void TearDown() override {
+        SaveStore::SetBackgroundWrites(false);
         SaveStore::DiscardPending();
         SaveStore::SetWriteOrder({});
         std::error_code ec;
@@ -425,6 +426,52 @@ TEST_F(SaveStoreTest, AFailedWriteStaysQueuedWithTheRecordsAfterItLoggedOnceUnti
     EXPECT_FALSE(SaveStore::HasPending());
 }
 
+TEST_F(SaveStoreTest, BackgroundWritesReachTheDiskFrameByFrameAndFailuresComeBackToTheQueue) {
+    SaveStore::SetBackgroundWrites(true);
+    SaveStore::SetWriteOrder({"PlayConfig.dat", "Play.dat"});
+    for (int frame = 1; frame <= 3; ++frame) {
+        ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", frame}}));
+        ASSERT_TRUE(SaveStore::SaveJson("PlayConfig.dat", {{"v", frame}}));
+        EXPECT_TRUE(SaveStore::Flush());
+        // Reading the disk takes the writer's batch back first: never an older frame.
+        EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", frame}}));
+    }
+    EXPECT_FALSE(SaveStore::HasPending());
+
+    // A failed write halts the writer; whatever next waits for it (here HasPending) takes it back into the
+    // queue and reports it; the next Flush retries it with the newer copies, in write order.
+    fs::create_directory(Path("Play.dat.tmp"));
+    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", 4}}));
+    EXPECT_TRUE(SaveStore::Flush()) << "handed to the writer";
+    EXPECT_TRUE(SaveStore::HasPending());
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "save of Play.dat failed: cannot create temp file"));
+    Json got;
+    ASSERT_EQ(SaveStore::LoadJson("Play.dat", got), LoadStatus::Ok);
+    EXPECT_EQ(got, (Json{{"v", 4}})) << "the queue answers for the failed write";
+    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 3}}));
+    ASSERT_TRUE(SaveStore::SaveJson("Turn.dat", {{"v", 5}}));
+    ASSERT_TRUE(SaveStore::SaveJson("PlayConfig.dat", {{"v", 5}}));
+    SaveStore::Flush();
+    EXPECT_EQ(SaveStore::PendingIds(), (std::vector<std::string>{"Play.dat", "Turn.dat"}));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "unsaved records: Play.dat, Turn.dat"));
+    EXPECT_EQ(SaveStore::Peek("PlayConfig.dat"), (Json{{"v", 5}})) << "ahead of the failure: written";
+    EXPECT_EQ(SaveStore::Peek("Turn.dat"), std::nullopt) << "behind the failure: must wait";
+
+    fs::remove(Path("Play.dat.tmp"));
+    EXPECT_TRUE(SaveStore::Drain());
+    EXPECT_EQ(SaveStore::Peek("Play.dat"), (Json{{"v", 4}}));
+    EXPECT_EQ(SaveStore::Peek("Turn.dat"), (Json{{"v", 5}}));
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "saves written again after"));
+    EXPECT_FALSE(SaveStore::HasPending());
+
+    // Turning the writer off waits for it: what was handed is on disk at once.
+    ASSERT_TRUE(SaveStore::SaveJson("Play.dat", {{"v", 6}}));
+    EXPECT_TRUE(SaveStore::Flush());
+    SaveStore::SetBackgroundWrites(false);
+    ASSERT_TRUE(SaveStore::Decode(Read(Path("Play.dat")), nullptr).has_value());
+    EXPECT_EQ(*SaveStore::Decode(Read(Path("Play.dat")), nullptr), (Json{{"v", 6}}));
+}
+
 TEST_F(SaveStoreTest, KeptCopiesAreNumberedAndNeverReplaced) {
     ASSERT_TRUE(SaveNow("PlayConfig.dat", {{"v", 1}}));
     EXPECT_EQ(SaveStore::KeepCopy("PlayConfig.dat", "version-6.5"), "PlayConfig.dat.version-6.5-1");
@@ -595,13 +642,16 @@ class MergeActor : public Component {
 TEST_F(SaveStoreTest, KillDuringMergesLeavesRecordsAsTheyStoodAtAFrameBoundary) {
     std::mt19937 rng(20240611);
     SaveStore::SetWriteOrder({"PlayConfig.dat", "Play.dat"});
-    for (int round = 0; round < 40; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    for (int round = 0; round < 80; ++round) {
+        // Half the rounds with the writes on the writer thread, as the game's runner has them.
+        const bool background = round % 2 == 1;
+        SCOPED_TRACE("round " + std::to_string(round) + (background ? ", background writes" : ""));
         RemoveAllFiles();
         // Made in the child only: the parent's engine state stays untouched.
         std::unique_ptr<Engine> eng;
         const int frames = RunAndKill(rng, [&](int) {
             if (!eng) {
+                SaveStore::SetBackgroundWrites(background);
                 eng = std::make_unique<Engine>();
                 auto* actor = GameObject::Create("board")->AddComponent<MergeActor>();
                 actor->game.savePlay = [actor] { SaveStore::Save("Play.dat", actor->game.board); };
