@@ -756,6 +756,20 @@ bool HandToWriter() {
 }
 }  // namespace
 
+std::optional<std::string> SaveStore::SealQueued(const std::string& id, std::string* why) {
+    const auto it = S().queue.find(id);
+    if (it == S().queue.end()) {
+        SetWhy(why, "not queued");
+        return std::nullopt;
+    }
+    std::string out, reason;
+    if (!EncodeQueued(it->second, out, reason)) {
+        SetWhy(why, reason);
+        return std::nullopt;
+    }
+    return out;
+}
+
 std::vector<std::string> SaveStore::PendingIds() {
     Collect();
     return SortedIds();

@@ -107,6 +107,9 @@ class SaveStore {
     static std::optional<std::string> Unseal(std::string_view file, std::string* why = nullptr);
     static std::optional<std::string> Encode(const Json& value, std::string* why = nullptr);
     static std::optional<Json> Decode(std::string_view file, std::string* why = nullptr);
+    // The file bytes a queued record would be written as now (what the writer encodes and seals); nullopt
+    // when it is not queued or cannot be encoded. For benchmarks and tests.
+    static std::optional<std::string> SealQueued(const std::string& id, std::string* why = nullptr);
 
     // Limits of a readable record: nesting depth of arrays and objects, and file size in bytes.
     static constexpr int kMaxDepth = 128;

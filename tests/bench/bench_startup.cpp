@@ -77,6 +77,30 @@ void BM_SavePlayRecord(benchmark::State& state) {
     engine::SaveStore::SetFsync(true);
     SingletonRegistry::ResetAll();
 }
+// What a save of the play record costs before any file is touched: the copy the game's save takes, then
+// the encoding and sealing the writer thread does ("file_bytes" is the record's size on disk).
+void BM_EncodePlayRecord(benchmark::State& state) {
+    Env env;
+    engine::Engine eng;
+    SingletonRegistry::ResetAll();
+    StaticData::Instance().InitInfo();
+    SaveData::Instance().InitInfo();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        PlayUtil::SavePlayData();
+        const auto sealed = engine::SaveStore::SealQueued("Play.dat");
+        if (!sealed) {
+            state.SkipWithError("the play record cannot be encoded");
+            break;
+        }
+        bytes = sealed->size();
+    }
+    state.counters["file_bytes"] = double(bytes);
+    engine::SaveStore::DiscardPending();
+    SingletonRegistry::ResetAll();
+}
+BENCHMARK(BM_EncodePlayRecord)->Unit(benchmark::kMicrosecond);
+
 void BM_ColdStartToMainScreen(benchmark::State& state) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("xiake-bench-cold-" + std::to_string(::getpid()));

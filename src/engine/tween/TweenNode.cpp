@@ -6,13 +6,6 @@
 
 namespace engine {
 
-bool TweenNode::CheckTarget() {
-    if (killed) return false;
-    if (target.alive()) return true;
-    Kill();
-    return false;
-}
-
 void TweenNode::Kill() {
     if (killed) return;
     killed = true;

@@ -97,7 +97,12 @@ class TweenNode {
     // Marks the node killed and runs OnKill (nested nodes first). Twice is harmless.
     void Kill();
     // Kills the node when its target is gone; true while it may still run.
-    bool CheckTarget();
+    bool CheckTarget() {
+        if (killed) return false;
+        if (target.alive()) return true;
+        Kill();
+        return false;
+    }
 
     // Value tweens only (false elsewhere): the end value as an offset; From() with or without a start.
     virtual bool SetRelative(bool /*relative*/) { return false; }
