@@ -83,9 +83,6 @@ const Color kCellColor{0.93f, 0.85f, 0.66f, 1};
 const Color kRecruit{0.42f, 0.22f, 0.55f, 1};
 const Color kRecycle{0.75f, 0.15f, 0.15f, 1};
 const Color kDark{0.15f, 0.1f, 0.08f, 1};
-const Color kDim{0, 0, 0, 0.6f};
-const Color kPanel{1.0f, 0.96f, 0.88f, 1};
-const Color kTitle{0.55f, 0.16f, 0.08f, 1};
 
 using layout::Rect;
 
