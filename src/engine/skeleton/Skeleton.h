@@ -67,6 +67,8 @@ class Skeleton {
     // The pose the animation state applied last, by track (lowest first; later tracks show over earlier).
     const std::vector<PoseTrack>& pose() const { return pose_; }
     void SetPose(std::vector<PoseTrack> pose) { pose_ = std::move(pose); }
+    // The pose to overwrite in place (the animation state reuses its strings and storage).
+    std::vector<PoseTrack>& poseToWrite() { return pose_; }
 
   private:
     void Resolve(Slot& slot, int index);
