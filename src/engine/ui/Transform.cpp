@@ -22,23 +22,26 @@ struct Chain {
     const Transform* inline_[kInline];
     std::vector<const Transform*> more;
     size_t n = 0;
+    size_t top = 0;
+    bool topIsCanvas = false;
     explicit Chain(const Transform* t) {
         for (const GameObject* g = t->gameObject(); g; g = g->parent()) {
+            const Transform* gt = &g->transform();
             if (n < kInline)
-                inline_[n] = &g->transform();
+                inline_[n] = gt;
             else
-                more.push_back(&g->transform());
+                more.push_back(gt);
+            if (gt->canvas()) {
+                top = n;
+                topIsCanvas = true;
+            }
             ++n;
         }
+        if (!topIsCanvas) top = n - 1;
     }
     const Transform* operator[](size_t i) const { return i < kInline ? inline_[i] : more[i - kInline]; }
     // Index of the topmost object holding a canvas (it places everything below), or n - 1 (the root).
-    size_t Top() const {
-        size_t top = n - 1;
-        for (size_t i = n; i-- > 0;)
-            if ((*this)[i]->canvas()) return i;
-        return top;
-    }
+    size_t Top() const { return top; }
 };
 
 }  // namespace
@@ -147,12 +150,18 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Vector3 Transform::eulerAngles() const {
-    const Chain chain(this);
-    const size_t top = chain.Top();
-    Vector3 sum{};
-    for (size_t i = 0; i <= top; ++i)
-        if (!(i == top && chain[i]->canvas())) sum += chain[i]->localEuler_;
-    return WrapEuler(sum);
+    // One walk up: the sum below the topmost canvas (which places the tree and adds no angle of its own).
+    Vector3 sum{}, belowCanvas{};
+    bool underCanvas = false;
+    for (const GameObject* g = owner_; g; g = g->parent()) {
+        const Transform& t = g->transform();
+        if (t.canvas()) {
+            belowCanvas = sum;
+            underCanvas = true;
+        }
+        sum += t.localEuler_;
+    }
+    return WrapEuler(underCanvas ? belowCanvas : sum);
 }
 
 Vector3 Transform::WrapEuler(Vector3 d) {

@@ -108,6 +108,9 @@ TEST(RectTransformLayout, ScaleFactorBlendsWidthAndHeightInLogSpace) {
         EXPECT_NEAR(c->scaleFactor(), k.scale, 1e-4) << k.w << "x" << k.h << " match " << k.match;
         EXPECT_NEAR(c->size().x * c->scaleFactor(), k.w, 1e-2);
     }
+    c->matchWidthOrHeight = 0;
+    c->referenceResolution = {180, 320};  // a later change of the reference shows at once
+    EXPECT_NEAR(c->scaleFactor(), 2, 1e-4);
 }
 
 TEST(RectTransformUtilityTest, ScreenPointsMapToLocalPointsOnALargerScreen) {
