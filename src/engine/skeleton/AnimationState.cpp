@@ -166,6 +166,8 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float fro
 void AnimationState::Apply(Skeleton& skeleton) const {
     // Written over the last pose in place: every figure applies every frame, mostly the same animations.
     std::vector<PoseTrack>& pose = skeleton.poseToWrite();
+    // Animations of the skeleton's own data live as long as it: only those may stand for their names.
+    const bool ownData = &skeleton.data() == data_.get();
     size_t n = 0;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const auto& e = tracks_[i];
@@ -173,7 +175,11 @@ void AnimationState::Apply(Skeleton& skeleton) const {
         if (n == pose.size()) pose.emplace_back();
         PoseTrack& p = pose[n++];
         p.track = int(i);
-        if (p.animation != e->animationName()) p.animation = e->animationName();
+        const AnimationData* source = ownData ? &e->animation() : nullptr;
+        if (!source || p.source != source) {
+            if (p.animation != e->animationName()) p.animation = e->animationName();
+            p.source = source;
+        }
         p.time = e->AnimationTime();
         p.normalizedTime = e->NormalizedTimeAt(p.time);
     }

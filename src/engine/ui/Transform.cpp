@@ -166,6 +166,7 @@ Vector3 Transform::eulerAngles() const {
 
 Vector3 Transform::WrapEuler(Vector3 d) {
     auto wrap = [](float a) {
+        if (a > 0 && a < 360.f) return a;  // already within one turn (what fmod would give)
         if (!std::isfinite(a)) return 0.f;
         float w = std::fmod(a, 360.f);
         if (w < 0) w += 360.f;

@@ -177,6 +177,10 @@ TEST_F(AnimationStateTest, ApplyingAgainToOneSkeletonFollowsTheTracksAsTheyChang
     state->Apply(skeleton);
     EXPECT_NEAR(skeleton.pose()[1].normalizedTime, 0.5f, 1e-3);
     EXPECT_NEAR(skeleton.pose()[1].time, 0.25f, 1e-3);
+    std::vector<PoseTrack> edited = skeleton.pose();  // a pose set from outside, then applied over
+    edited[0].animation = "Stand";
+    skeleton.SetPose(edited);
+    EXPECT_EQ(pose(), (std::vector<std::string>{"0 Run", "1 Attack", "2 Die"}));
     state->ClearTracks();
     EXPECT_TRUE(pose().empty());
 }
