@@ -115,6 +115,12 @@ Rect Transform::ParentRect() const {
     return has ? r : Rect{};
 }
 
+Rect Transform::FrameRect() const {
+    if (isRootCanvas()) return canvas()->RootRect();
+    const RectTransform* r = rectTransform();
+    return r ? r->LayoutIn(ParentRect()).rect : Rect{};
+}
+
 Vector3 Transform::localPosition() const {
     if (isRootCanvas()) return Frame().world.t;
     if (const RectTransform* r = rectTransform()) {
