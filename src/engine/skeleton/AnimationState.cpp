@@ -97,12 +97,17 @@ void AnimationState::Remove(int track) {
 void AnimationState::Update(float delta) {
     const float scaled = std::max(delta * timeScale, 0.f);
     for (size_t i = 0; i < tracks_.size(); ++i) {
-        std::shared_ptr<TrackEntry> current = tracks_[i];
-        if (!current) continue;
-        float step = scaled * std::max(current->timeScale, 0.f);
+        const TrackEntry* e = tracks_[i].get();
+        if (!e) continue;
+        const float step = scaled * std::max(e->timeScale, 0.f);
         if (step <= 0) continue;
-        float from = current->trackTime_;
+        float from = e->trackTime_;
         float to = from + step;
+        if (!e->next_ || to < e->next_->delay_) {  // the usual frame: nothing takes over the track
+            Advance(tracks_[i], from, to);
+            continue;
+        }
+        std::shared_ptr<TrackEntry> current = tracks_[i];  // SetCurrent replaces the track's owner
         while (current->next_ && to >= current->next_->delay_) {
             std::shared_ptr<TrackEntry> next = current->next_;
             // Only this step's time carries over, so a late queue never skips into the middle of the next
@@ -159,13 +164,26 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float fro
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {
-    std::vector<PoseTrack> pose;
+    // Written over the last pose in place: every figure applies every frame, mostly the same animations.
+    std::vector<PoseTrack>& pose = skeleton.poseToWrite();
+    // Animations of the skeleton's own data live as long as it: only those may stand for their names.
+    const bool ownData = &skeleton.data() == data_.get();
+    size_t n = 0;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const auto& e = tracks_[i];
         if (!e || e->trackTime_ < 0) continue;
-        pose.push_back({int(i), e->animationName(), e->AnimationTime(), e->NormalizedTime()});
+        if (n == pose.size()) pose.emplace_back();
+        PoseTrack& p = pose[n++];
+        p.track = int(i);
+        const AnimationData* source = ownData ? &e->animation() : nullptr;
+        if (!source || p.source != source) {
+            if (p.animation != e->animationName()) p.animation = e->animationName();
+            p.source = source;
+        }
+        p.time = e->AnimationTime();
+        p.normalizedTime = e->NormalizedTimeAt(p.time);
     }
-    skeleton.SetPose(std::move(pose));
+    pose.resize(n);
 }
 
 void AnimationState::Push(Kind kind, const std::shared_ptr<TrackEntry>& entry, const EventData* event) {
@@ -173,7 +191,8 @@ void AnimationState::Push(Kind kind, const std::shared_ptr<TrackEntry>& entry, c
 }
 
 void AnimationState::Drain() {
-    if (draining_) return;                      // the outer drain reaches what this change queued
+    if (draining_) return;  // the outer drain reaches what this change queued
+    if (queue_.empty()) return;
     const auto self = weak_from_this().lock();  // a callback may drop the last owner of this state
     draining_ = true;
     for (size_t i = 0; i < queue_.size(); ++i) {

@@ -28,6 +28,9 @@ struct PoseTrack {
     std::string animation;
     float time = 0;            // seconds into the animation (wrapped for a looping one)
     float normalizedTime = 0;  // 0..1
+    // The animation of the skeleton's own data whose name `animation` holds (null: not known), so that
+    // applying the same animation again need not compare the names.
+    const AnimationData* source = nullptr;
 };
 
 class Skeleton {
@@ -66,7 +69,13 @@ class Skeleton {
 
     // The pose the animation state applied last, by track (lowest first; later tracks show over earlier).
     const std::vector<PoseTrack>& pose() const { return pose_; }
-    void SetPose(std::vector<PoseTrack> pose) { pose_ = std::move(pose); }
+    void SetPose(std::vector<PoseTrack> pose) {
+        pose_ = std::move(pose);
+        for (PoseTrack& p : pose_) p.source = nullptr;  // names set from outside are compared again
+    }
+    // The pose to overwrite in place (the animation state reuses its strings and storage; a track's
+    // `source`, when set, must be an animation of this skeleton's data named as the track says).
+    std::vector<PoseTrack>& poseToWrite() { return pose_; }
 
   private:
     void Resolve(Slot& slot, int index);

@@ -29,11 +29,12 @@ void SkeletonComponentBase::RefreshSkeleton() {
 
 void SkeletonComponentBase::StepAnimation(float delta) {
     if (!valid()) return;
-    // Callbacks may re-initialise or clear this component: hold what this step works on.
-    const auto state = state_;
-    const auto skeleton = skeleton_;
+    // Callbacks may re-initialise or clear this component. The state keeps itself alive while its callbacks
+    // run, so a state made by them never takes its address: an unchanged pointer means the same state, and
+    // the same skeleton (the two are only ever replaced together).
+    AnimationState* state = state_.get();
     state->Update(delta * timeScale);
-    if (state_ == state) state->Apply(*skeleton);
+    if (state_.get() == state) state->Apply(*skeleton_);
 }
 
 }  // namespace engine

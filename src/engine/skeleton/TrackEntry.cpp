@@ -13,10 +13,10 @@ float TrackEntry::AnimationTime() const {
     return std::fmod(t, d);
 }
 
-float TrackEntry::NormalizedTime() const {
+float TrackEntry::NormalizedTimeAt(float animationTime) const {
     const float d = animation_->duration;
     if (d <= 0) return trackTime_ >= 0 ? 1.f : 0.f;
-    return std::clamp(AnimationTime() / d, 0.f, 1.f);
+    return std::clamp(animationTime / d, 0.f, 1.f);
 }
 
 }  // namespace engine

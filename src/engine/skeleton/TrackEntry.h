@@ -30,7 +30,9 @@ class TrackEntry {
     // Seconds into the animation: wrapped when looping, held at the end once it has played once.
     float AnimationTime() const;
     // AnimationTime as 0..1 of the duration (1 for an animation of no length that has started).
-    float NormalizedTime() const;
+    float NormalizedTime() const { return NormalizedTimeAt(AnimationTime()); }
+    // NormalizedTime from an AnimationTime() already read.
+    float NormalizedTimeAt(float animationTime) const;
     // The animation has reached its end at least once.
     bool IsComplete() const { return trackTime_ >= animation_->duration; }
     // Whether it is (still) on its track; false once replaced or cleared, or when its state is gone.

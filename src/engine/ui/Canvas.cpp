@@ -10,10 +10,20 @@ namespace engine {
 float Canvas::scaleFactor() const {
     const float sw = float(Screen::width()), sh = float(Screen::height());
     if (sw <= 0 || sh <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    ScaleMemo& k = scaleMemo_;
+    if (k.sw == sw && k.sh == sh && k.refX == referenceResolution.x && k.refY == referenceResolution.y &&
+        k.match == matchWidthOrHeight)
+        return k.scale;
     const float logW = std::log2(sw / referenceResolution.x);
     const float logH = std::log2(sh / referenceResolution.y);
     const float m = Mathf::Clamp01(matchWidthOrHeight);
-    return std::exp2(logW + (logH - logW) * m);
+    k = {sw,
+         sh,
+         referenceResolution.x,
+         referenceResolution.y,
+         matchWidthOrHeight,
+         std::exp2(logW + (logH - logW) * m)};
+    return k.scale;
 }
 
 Vector2 Canvas::size() const {

@@ -45,6 +45,13 @@ class Canvas : public Component {
     // The rectangle RootFrame gives, without its matrix.
     Rect RootRect() const;
     TransformFrame RootFrame() const;
+
+  private:
+    // The last scale and what it was computed from: every world position read under a canvas asks for it.
+    struct ScaleMemo {
+        float sw = -1, sh = -1, refX = 0, refY = 0, match = 0, scale = 1;
+    };
+    mutable ScaleMemo scaleMemo_;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 Rect RectTransform::rect() const {
-    return gameObject()->transform().Frame().rect;
+    return gameObject()->transform().FrameRect();
 }
 
 Rect RectTransform::parentRect() const {

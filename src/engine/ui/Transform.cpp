@@ -22,23 +22,26 @@ struct Chain {
     const Transform* inline_[kInline];
     std::vector<const Transform*> more;
     size_t n = 0;
+    size_t top = 0;
+    bool topIsCanvas = false;
     explicit Chain(const Transform* t) {
         for (const GameObject* g = t->gameObject(); g; g = g->parent()) {
+            const Transform* gt = &g->transform();
             if (n < kInline)
-                inline_[n] = &g->transform();
+                inline_[n] = gt;
             else
-                more.push_back(&g->transform());
+                more.push_back(gt);
+            if (gt->canvas()) {
+                top = n;
+                topIsCanvas = true;
+            }
             ++n;
         }
+        if (!topIsCanvas) top = n - 1;
     }
     const Transform* operator[](size_t i) const { return i < kInline ? inline_[i] : more[i - kInline]; }
     // Index of the topmost object holding a canvas (it places everything below), or n - 1 (the root).
-    size_t Top() const {
-        size_t top = n - 1;
-        for (size_t i = n; i-- > 0;)
-            if ((*this)[i]->canvas()) return i;
-        return top;
-    }
+    size_t Top() const { return top; }
 };
 
 }  // namespace
@@ -112,6 +115,12 @@ Rect Transform::ParentRect() const {
     return has ? r : Rect{};
 }
 
+Rect Transform::FrameRect() const {
+    if (isRootCanvas()) return canvas()->RootRect();
+    const RectTransform* r = rectTransform();
+    return r ? r->LayoutIn(ParentRect()).rect : Rect{};
+}
+
 Vector3 Transform::localPosition() const {
     if (isRootCanvas()) return Frame().world.t;
     if (const RectTransform* r = rectTransform()) {
@@ -147,16 +156,23 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Vector3 Transform::eulerAngles() const {
-    const Chain chain(this);
-    const size_t top = chain.Top();
-    Vector3 sum{};
-    for (size_t i = 0; i <= top; ++i)
-        if (!(i == top && chain[i]->canvas())) sum += chain[i]->localEuler_;
-    return WrapEuler(sum);
+    // One walk up: the sum below the topmost canvas (which places the tree and adds no angle of its own).
+    Vector3 sum{}, belowCanvas{};
+    bool underCanvas = false;
+    for (const GameObject* g = owner_; g; g = g->parent()) {
+        const Transform& t = g->transform();
+        if (t.canvas()) {
+            belowCanvas = sum;
+            underCanvas = true;
+        }
+        sum += t.localEuler_;
+    }
+    return WrapEuler(underCanvas ? belowCanvas : sum);
 }
 
 Vector3 Transform::WrapEuler(Vector3 d) {
     auto wrap = [](float a) {
+        if (a > 0 && a < 360.f) return a;  // already within one turn (what fmod would give)
         if (!std::isfinite(a)) return 0.f;
         float w = std::fmod(a, 360.f);
         if (w < 0) w += 360.f;

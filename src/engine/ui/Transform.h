@@ -105,6 +105,8 @@ class Transform {
 
     // The frame from the root down to this object (one walk up, one fold down).
     TransformFrame Frame() const;
+    // Frame().rect alone, from a walk of the rectangles without the matrices (empty when not a rectangle).
+    Rect FrameRect() const;
     // This object's frame given its parent's (null: a root). Walks that go down the tree use this.
     TransformFrame ChildFrame(const TransformFrame* parentFrame) const;
 

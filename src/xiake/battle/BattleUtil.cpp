@@ -56,13 +56,14 @@ void CancelTimer(int& id) {
 }
 
 void ShowHealth(engine::GameObject* bg, engine::GameObject* bar, engine::Vector2 full, bool show,
-                float fraction, float rotationZ) {
+                float fraction, const engine::Transform& unit) {
     if (!bg || !bar) return;
     if (!show) {
         if (bg->activeSelf()) bg->SetActive(false);
         return;
     }
     if (!bg->activeSelf()) bg->SetActive(true);
+    const float rotationZ = unit.eulerAngles().z;
     const float w = std::max(0.f, fraction) * full.x;
     bar->transform().SetLocalScale({w, full.y, 1});
     // The bar is centred: it shrinks towards its left end by half of what it lost.

@@ -22,9 +22,9 @@ void ShowEffect(const std::string& name, engine::Vector3 at, float rotationZ, fl
 int After(engine::Object* owner, float seconds, std::function<void()> fn);
 void CancelTimer(int& id);
 // The health bar of a unit: shown while `show` with the bar at `fraction` of its full scale, shrinking
-// towards its left end and kept level against the unit's rotation `rotationZ`; hidden otherwise.
+// towards its left end and kept level against the unit's rotation (read only while shown); hidden otherwise.
 void ShowHealth(engine::GameObject* bg, engine::GameObject* bar, engine::Vector2 full, bool show,
-                float fraction, float rotationZ);
+                float fraction, const engine::Transform& unit);
 
 // The unit behind a handle when it is the life that `serial` names and it is active.
 template <class T>

@@ -362,5 +362,5 @@ void Enemy::HIdeTargetAnim(float time) {
 void Enemy::ControlSlider() {
     battle::ShowHealth(sliderBG.Get(), slider.Get(), sliderSize,
                        Manager()->isFighting && health < data.maxHealth,
-                       health / std::max(1e-6f, data.maxHealth), gameObject()->transform().eulerAngles().z);
+                       health / std::max(1e-6f, data.maxHealth), gameObject()->transform());
 }

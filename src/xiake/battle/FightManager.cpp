@@ -335,14 +335,14 @@ bool FightManager::GetNowEnemy(const engine::GameObject* me, EnemyType type, flo
                                Enemy*& out) const {
     out = nullptr;
     if (type != EnemyType::Enemy) return false;
-    return FindNearestObject(Live(enemies), me, attackArea, out);
+    return FindNearestObject(enemies, me, attackArea, out);
 }
 
 bool FightManager::GetNowEnemy(const engine::GameObject* me, EnemyType type, float attackArea,
                                Player*& out) const {
     out = nullptr;
     if (type != EnemyType::Player) return false;
-    return FindNearestObject(Live(players), me, attackArea, out);
+    return FindNearestObject(players, me, attackArea, out);
 }
 
 bool FightManager::FindTarget(EnemyType type, Enemy*& out) const {

@@ -106,6 +106,10 @@ class FightManager : public MonoSingleton<FightManager> {
     template <class T>
     static bool FindNearestObject(const std::vector<T*>& list, const engine::GameObject* me, float attackArea,
                                   T*& out);
+    // The same over handles (destroyed ones are passed over), without gathering the live ones first.
+    template <class T>
+    static bool FindNearestObject(const std::vector<engine::Handle<T>>& list, const engine::GameObject* me,
+                                  float attackArea, T*& out);
     bool RemoveTarget(EnemyType type, const Enemy* target);
     bool RemoveTarget(EnemyType type, const Player* target);
     template <class T>
@@ -166,14 +170,24 @@ T* FightManager::FindObject(const std::vector<engine::Handle<T>>& list) {
     return list[size_t(engine::Random::Range(0, int(list.size())))].Get();
 }
 
+namespace fight_detail {
 template <class T>
-bool FightManager::FindNearestObject(const std::vector<T*>& list, const engine::GameObject* me,
-                                     float attackArea, T*& out) {
+T* Unit(T* p) {
+    return p;
+}
+template <class T>
+T* Unit(const engine::Handle<T>& h) {
+    return h.Get();
+}
+
+template <class List, class T>
+bool Nearest(const List& list, const engine::GameObject* me, float attackArea, T*& out) {
     out = nullptr;
     if (!me) return false;
     float best = -1;
     const engine::Vector3 from = me->transform().position();
-    for (T* unit : list) {
+    for (const auto& item : list) {
+        T* unit = Unit(item);
         if (!unit) continue;
         const float d = engine::Vector3::Distance(unit->gameObject()->transform().position(), from);
         if (d > attackArea) continue;
@@ -184,6 +198,19 @@ bool FightManager::FindNearestObject(const std::vector<T*>& list, const engine::
         }
     }
     return out != nullptr;
+}
+}  // namespace fight_detail
+
+template <class T>
+bool FightManager::FindNearestObject(const std::vector<T*>& list, const engine::GameObject* me,
+                                     float attackArea, T*& out) {
+    return fight_detail::Nearest(list, me, attackArea, out);
+}
+
+template <class T>
+bool FightManager::FindNearestObject(const std::vector<engine::Handle<T>>& list, const engine::GameObject* me,
+                                     float attackArea, T*& out) {
+    return fight_detail::Nearest(list, me, attackArea, out);
 }
 
 template <class T>

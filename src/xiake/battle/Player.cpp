@@ -437,5 +437,5 @@ void Player::PlayTheAni(MyFace::PlayerActType p) {
 
 void Player::ControlSlider() {
     battle::ShowHealth(sliderBG.Get(), slider.Get(), sliderSize, Fighting() && health < data.maxHealth,
-                       health / std::max(1e-6f, data.maxHealth), gameObject()->transform().eulerAngles().z);
+                       health / std::max(1e-6f, data.maxHealth), gameObject()->transform());
 }

@@ -157,6 +157,34 @@ TEST_F(AnimationStateTest, AnAddedAnimationOnAnEmptyTrackStartsAfterItsDelay) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"complete Die"}));
 }
 
+TEST_F(AnimationStateTest, ApplyingAgainToOneSkeletonFollowsTheTracksAsTheyChange) {
+    Skeleton skeleton(data);
+    auto pose = [&] {
+        state->Apply(skeleton);
+        std::vector<std::string> out;
+        for (const PoseTrack& p : skeleton.pose()) out.push_back(std::to_string(p.track) + " " + p.animation);
+        return out;
+    };
+    state->SetAnimation(0, "Stand", true);
+    state->SetAnimation(2, "Die", false);
+    EXPECT_EQ(pose(), (std::vector<std::string>{"0 Stand", "2 Die"}));
+    state->ClearTrack(0);
+    EXPECT_EQ(pose(), (std::vector<std::string>{"2 Die"})) << "the track below goes, the later one moves up";
+    state->SetAnimation(0, "Run", true);
+    state->SetAnimation(1, "Attack", false);
+    EXPECT_EQ(pose(), (std::vector<std::string>{"0 Run", "1 Attack", "2 Die"}));
+    Run(0.25);
+    state->Apply(skeleton);
+    EXPECT_NEAR(skeleton.pose()[1].normalizedTime, 0.5f, 1e-3);
+    EXPECT_NEAR(skeleton.pose()[1].time, 0.25f, 1e-3);
+    std::vector<PoseTrack> edited = skeleton.pose();  // a pose set from outside, then applied over
+    edited[0].animation = "Stand";
+    skeleton.SetPose(edited);
+    EXPECT_EQ(pose(), (std::vector<std::string>{"0 Run", "1 Attack", "2 Die"}));
+    state->ClearTracks();
+    EXPECT_TRUE(pose().empty());
+}
+
 TEST_F(AnimationStateTest, UnknownAnimationsAndTracksWarnAndKeepTheTrack) {
     auto stand = state->SetAnimation(0, "Stand", true);
     EXPECT_EQ(state->SetAnimation(0, "Fly", true), nullptr);

@@ -92,6 +92,22 @@ TEST_F(SkeletonComponentsTest, ACompleteCallbackMayRebuildTheFigureItRunsOn) {
     EXPECT_EQ(figure->state()->GetCurrent(0)->animationName(), "Stand");
 }
 
+TEST_F(SkeletonComponentsTest, ACallbackThatDropsTheFigureEndsItsStep) {
+    auto* figure = GameObject::Create("figure")->AddComponent<SkeletonAnimation>();
+    figure->skeletonDataAsset = Hero();
+    figure->Initialize(true);
+    figure->state()->SetAnimation(1, "Attack", false);
+    int dropped = 0;
+    figure->state()->Complete.AddListener([&](TrackEntry&) {
+        ++dropped;
+        figure->ClearState();
+    });
+    engine.RunFrames(40, 1.0 / 60);
+    EXPECT_EQ(dropped, 1);
+    EXPECT_FALSE(figure->valid());
+    EXPECT_EQ(figure->state(), nullptr);
+}
+
 TEST_F(SkeletonComponentsTest, AUiFigureBuildsOnAwakeTakesNoTouchesAndDrawsNoRectangle) {
     auto data = Hero();
     GameObject* go = GameObject::Create("card");

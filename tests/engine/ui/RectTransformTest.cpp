@@ -90,6 +90,32 @@ TEST(RectTransformLayout, NestedRectsFollowTheCanvasAndOffsetsRoundTrip) {
     EXPECT_NEAR(irt->LayoutIn(prt->rect()).rectInParent.x, 340 - 10 - 40, 1e-3);
 }
 
+TEST(RectTransformLayout, TheRectangleAloneMatchesTheFullFrameWalk) {
+    Engine engine;
+    Screen::SetSize(1080, 1920);
+    GameObject* world = GameObject::Create("world");  // no rectangle above the canvas
+    world->transform().SetLocalScale({3, 3, 1});
+    GameObject* canvas = MakeCanvas();
+    canvas->SetParent(world);
+    GameObject* panel = MakeRect("panel", canvas, {20, -10}, {300, 200});
+    auto* prt = panel->GetComponent<RectTransform>();
+    prt->anchorMin = {0, 0};
+    prt->anchorMax = {1, 0.5f};
+    GameObject* inner = MakeCanvas("inner");  // a canvas inside another lays out as any rectangle
+    inner->SetParent(panel);
+    inner->GetComponent<RectTransform>()->sizeDelta = {-40, -20};
+    GameObject* leaf = MakeRect("leaf", inner, {5, 5}, {50, 60});
+    leaf->GetComponent<RectTransform>()->pivot = {0, 1};
+    GameObject* plain = GameObject::Create("plain", leaf);  // no rectangle: the one below lays out in none
+    GameObject* under = MakeRect("under", plain, {0, 0}, {10, 10});
+    GameObject* lone = MakeRect("lone", nullptr, {0, 0}, {70, 30});  // a root rectangle outside any canvas
+    for (GameObject* g : {world, canvas, panel, inner, leaf, plain, under, lone}) {
+        const TransformFrame f = g->transform().Frame();
+        ExpectRect(g->transform().FrameRect(), f.hasRect ? f.rect : Rect{});
+    }
+    ExpectRect(prt->rect(), panel->transform().Frame().rect);
+}
+
 TEST(RectTransformLayout, ScaleFactorBlendsWidthAndHeightInLogSpace) {
     Engine engine;
     GameObject* canvas = MakeCanvas();
@@ -108,6 +134,9 @@ TEST(RectTransformLayout, ScaleFactorBlendsWidthAndHeightInLogSpace) {
         EXPECT_NEAR(c->scaleFactor(), k.scale, 1e-4) << k.w << "x" << k.h << " match " << k.match;
         EXPECT_NEAR(c->size().x * c->scaleFactor(), k.w, 1e-2);
     }
+    c->matchWidthOrHeight = 0;
+    c->referenceResolution = {180, 320};  // a later change of the reference shows at once
+    EXPECT_NEAR(c->scaleFactor(), 2, 1e-4);
 }
 
 TEST(RectTransformUtilityTest, ScreenPointsMapToLocalPointsOnALargerScreen) {

@@ -72,6 +72,25 @@ TEST_F(TransformTest, EulerAnglesReadBackWrappedIntoOneTurn) {
     ExpectNear(child->transform().eulerAngles(), {0, 0, 75});  // 135 + 300 within one turn
 }
 
+TEST_F(TransformTest, WorldAnglesAddUpBelowTheTopmostCanvasOnly) {
+    GameObject* world = GameObject::Create("world");
+    world->transform().SetLocalEulerAngles({0, 0, 50});  // above the canvas: it places nothing below
+    GameObject* outer = GameObject::Create("outer", world);
+    outer->AddComponent<RectTransform>();
+    outer->AddComponent<Canvas>();
+    outer->transform().SetLocalEulerAngles({0, 0, 70});  // the canvas places its tree: ignored
+    GameObject* inner = GameObject::Create("inner", outer);
+    inner->AddComponent<RectTransform>();
+    inner->AddComponent<Canvas>();
+    inner->transform().SetLocalEulerAngles({0, 0, 30});  // a canvas inside another one turns as any child
+    GameObject* leaf = GameObject::Create("leaf", inner);
+    leaf->AddComponent<RectTransform>();
+    leaf->transform().SetLocalEulerAngles({0, 0, 345});
+    ExpectNear(leaf->transform().eulerAngles(), {0, 0, 15});
+    ExpectNear(outer->transform().eulerAngles(), {0, 0, 0});
+    ExpectNear(world->transform().eulerAngles(), {0, 0, 50});
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValuesAsAsked) {
     GameObject* a = GameObject::Create("a");
     a->transform().SetLocalPosition({10, 0, 0});

@@ -40,7 +40,8 @@ void GuideView::LateUpdate() {
     engine::Material* m = Material();
     auto* own = gameObject()->transform().rectTransform();
     if (!m || !own) return;
-    const float w = own->width() / 2, h = own->height() / 2;
+    const engine::Rect r = own->rect();  // one walk up the parents, not one for each side
+    const float w = r.width / 2, h = r.height / 2;
     const engine::Vector4 c = m->GetVector(kCenter);
     const engine::Vector4 s = m->GetVector(kRectangleSize);
     const float left = std::clamp(c.x - s.x, -w, w), right = std::clamp(c.x + s.x, -w, w);
