@@ -116,13 +116,29 @@ class SceneRenderer {
         bool placeholder = false;
         Color placeholderColor;
     };
-    // What one world renderer, graphic or label drew in a frame.
+    // One drawing call of a piece.
+    struct CallRecord {
+        uint64_t digest = 0;
+        PixelRect bounds;  // empty: drew nothing
+        bool operator==(const CallRecord&) const = default;
+    };
+    // What one world renderer, graphic or label drew in a frame: its calls are calls_[firstCall, +calls).
     struct DrawRecord {
         uint64_t digest = 0;
         PixelRect bounds;   // empty: drew nothing
         bool exact = true;  // a clip cuts it as it cuts the whole (no scaled picture)
+        uint32_t firstCall = 0, calls = 0;
     };
     enum class Pass { Measure, Draw };
+    // An upright rectangle of one colour, in output pixels.
+    struct FlatRect {
+        float x, y, w, h;
+        uint8_t r, g, b, a;
+    };
+    // Whether every six indices are two triangles that make an upright rectangle of one colour (sharing its
+    // diagonal); `out` gets the visible ones, in order.
+    static bool FlatRects(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
+                          std::vector<FlatRect>& out);
 
     // Every world renderer, graphic and label of the frame, in order; in the draw pass only those whose
     // last bounds meet `area`.
@@ -133,6 +149,7 @@ class SceneRenderer {
     void DrawLabel(const GUILabel& label);
     void BeginRecord();
     void EndRecord();
+    void BeginCall();
     // The areas to redraw, from this frame's records against the last frame's.
     void FindDamage();
     // The drawing calls, through which both passes go.
@@ -192,6 +209,7 @@ class SceneRenderer {
     Pass pass_ = Pass::Draw;
     bool valid_ = false;  // the output holds the last frame
     std::vector<DrawRecord> records_, lastRecords_;
+    std::vector<CallRecord> calls_, lastCalls_;
     DrawRecord* record_ = nullptr;  // the one being measured
     std::vector<PixelRect> damage_;
     UIMesh mesh_;
@@ -199,6 +217,7 @@ class SceneRenderer {
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> subdivided_;
+    std::vector<FlatRect> rects_;
     // Scaled pictures drawn once at their output size: copied whole pixels to whole pixels, a clip cuts
     // them exactly, so redrawing part of one gives what drawing it whole gives.
     struct Scaled {
