@@ -127,6 +127,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath)
 // Texture caches go before the fonts and the renderer they were made with.
 SceneRenderer::~SceneRenderer() {
     DropPreScaled(true);
+    if (under_) SDL_DestroyTexture(under_);
     looks_.reset();
     texts_.reset();
     textures_.reset();
@@ -199,7 +200,9 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     DrawContent(nullptr);
     const Stats counted = stats_;
     pass_ = Pass::Draw;
-    FindDamage();
+    NoteChanges();
+    const size_t under = UpdateUnder();
+    FindDamage(under);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
@@ -209,19 +212,25 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
         SDL_RenderClear(renderer_);
         SetClip(false, {});
         ApplyClip();
-        DrawContent(nullptr);
+        if (under > 0) CopyUnder({0, 0, viewport.outputWidth, viewport.outputHeight});
+        DrawContent(nullptr, under);
         stats_.redrawn = viewport.outputWidth * viewport.outputHeight;
     } else {
         for (const PixelRect& d : damage_) {
-            // Everything here is drawn again as a whole frame would draw it, clipped to the area.
+            // Everything here is drawn again as a whole frame would draw it, clipped to the area: the pieces
+            // below the changing ones from their texture.
             areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
             SetClip(false, {});
             ApplyClip();
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            const SDL_Rect all{d.x, d.y, d.w, d.h};
-            SDL_RenderFillRect(renderer_, &all);
-            DrawContent(&d);
+            if (under > 0) {
+                CopyUnder(d);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                const SDL_Rect all{d.x, d.y, d.w, d.h};
+                SDL_RenderFillRect(renderer_, &all);
+            }
+            DrawContent(&d, under);
             stats_.redrawn += d.w * d.h;
         }
         areaOut_ = fullArea;
@@ -229,6 +238,8 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     const int redrawn = stats_.redrawn;
     stats_ = counted;
     stats_.redrawn = redrawn;
+    stats_.under = int(under);
+    underCount_ = under;
     valid_ = true;
     records_.swap(lastRecords_);
     calls_.swap(lastCalls_);
@@ -244,7 +255,7 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     return redrawn > 0;
 }
 
-void SceneRenderer::DrawContent(const PixelRect* area) {
+void SceneRenderer::DrawContent(const PixelRect* area, size_t from, size_t to) {
     size_t k = 0;
     // In the draw pass the records are the measured ones, in the same order.
     auto piece = [&](auto&& draw) {
@@ -252,7 +263,7 @@ void SceneRenderer::DrawContent(const PixelRect* area) {
             BeginRecord();
             draw();
             EndRecord();
-        } else if (!area || Meet(records_[k].bounds, *area)) {
+        } else if (k >= from && k < to && (!area || Meet(records_[k].bounds, *area))) {
             draw();
         }
         ++k;
@@ -311,16 +322,25 @@ void SceneRenderer::NoteArea(float x0, float y0, float x1, float y1, bool exact)
     if (!exact) record_->exact = false;
 }
 
-void SceneRenderer::FindDamage() {
-    damage_.clear();
-    if (!valid_) {
-        damage_.push_back({0, 0, viewport_.outputWidth, viewport_.outputHeight});
-        return;
+void SceneRenderer::NoteChanges() {
+    const uint64_t now = frame_ + 1;  // 0: never
+    lastChange_.resize(records_.size(), 0);
+    prevChange_.resize(records_.size(), 0);
+    for (size_t i = 0; i < records_.size(); ++i) {
+        const bool same = i < lastRecords_.size() && records_[i].digest == lastRecords_[i].digest &&
+                          records_[i].bounds == lastRecords_[i].bounds;
+        if (same) continue;
+        prevChange_[i] = lastChange_[i];
+        lastChange_[i] = now;
     }
-    const size_t n = std::max(records_.size(), lastRecords_.size());
-    for (size_t i = 0; i < n; ++i) {
-        const DrawRecord* now = i < records_.size() ? &records_[i] : nullptr;
-        const DrawRecord* was = i < lastRecords_.size() ? &lastRecords_[i] : nullptr;
+}
+
+void SceneRenderer::Differences(size_t wasEnd, size_t nowEnd, std::vector<PixelRect>& out) const {
+    wasEnd = std::min(wasEnd, lastRecords_.size());
+    nowEnd = std::min(nowEnd, records_.size());
+    for (size_t i = 0; i < std::max(wasEnd, nowEnd); ++i) {
+        const DrawRecord* now = i < nowEnd ? &records_[i] : nullptr;
+        const DrawRecord* was = i < wasEnd ? &lastRecords_[i] : nullptr;
         if (now && was && now->digest == was->digest && now->bounds == was->bounds) continue;
         if (now && was && now->calls == was->calls) {
             // The same calls but some: only those that differ (a figure's body bobs, its shadow and
@@ -329,40 +349,128 @@ void SceneRenderer::FindDamage() {
                 const CallRecord& a = calls_[now->firstCall + c];
                 const CallRecord& b = lastCalls_[was->firstCall + c];
                 if (a == b) continue;
-                if (!Empty(b.bounds)) damage_.push_back(b.bounds);
-                if (!Empty(a.bounds)) damage_.push_back(a.bounds);
+                if (!Empty(b.bounds)) out.push_back(b.bounds);
+                if (!Empty(a.bounds)) out.push_back(a.bounds);
             }
             continue;
         }
-        if (was && !Empty(was->bounds)) damage_.push_back(was->bounds);
-        if (now && !Empty(now->bounds)) damage_.push_back(now->bounds);
+        if (was && !Empty(was->bounds)) out.push_back(was->bounds);
+        if (now && !Empty(now->bounds)) out.push_back(now->bounds);
     }
-    // Merge areas where one area around both costs no more than the two (overlapping areas are each drawn
-    // whole, so they may stay apart), and grow an area over every scaled picture it cuts (this frame's, as
-    // drawn again), until neither changes anything.
+}
+
+// Merges areas where one area around both costs no more than the two (overlapping areas are each drawn
+// whole, so they may stay apart), and grows an area over every scaled picture among this frame's pieces
+// [from, to) that it cuts (as drawn again), until neither changes anything. True when the areas cover much
+// of the output: one redraw of all of it costs less than many pieces.
+bool SceneRenderer::Tidy(std::vector<PixelRect>& areas, size_t from, size_t to) const {
+    to = std::min(to, records_.size());
     for (bool changed = true; changed;) {
         changed = false;
-        for (size_t i = 0; i < damage_.size() && !changed; ++i)
-            for (size_t j = i + 1; j < damage_.size(); ++j)
-                if (Meet(damage_[i], damage_[j]) &&
-                    Area(Union(damage_[i], damage_[j])) <= Area(damage_[i]) + Area(damage_[j])) {
-                    damage_[i] = Union(damage_[i], damage_[j]);
-                    damage_.erase(damage_.begin() + long(j));
+        for (size_t i = 0; i < areas.size() && !changed; ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (Meet(areas[i], areas[j]) &&
+                    Area(Union(areas[i], areas[j])) <= Area(areas[i]) + Area(areas[j])) {
+                    areas[i] = Union(areas[i], areas[j]);
+                    areas.erase(areas.begin() + long(j));
                     changed = true;
                     break;
                 }
         if (changed) continue;
-        for (PixelRect& d : damage_)
-            for (const DrawRecord& r : records_)
+        for (PixelRect& d : areas)
+            for (size_t k = from; k < to; ++k) {
+                const DrawRecord& r = records_[k];
                 if (!r.exact && Meet(r.bounds, d) && !Holds(d, r.bounds)) {
                     d = Union(d, r.bounds);
                     changed = true;
                 }
+            }
     }
-    // Much of the output: one redraw of all of it costs less than many pieces.
     int64_t area = 0;
-    for (const PixelRect& d : damage_) area += Area(d);
-    if (area * 10 > int64_t(viewport_.outputWidth) * viewport_.outputHeight * 6) valid_ = false;
+    for (const PixelRect& d : areas) area += Area(d);
+    return area * 10 > int64_t(viewport_.outputWidth) * viewport_.outputHeight * 6;
+}
+
+void SceneRenderer::FindDamage(size_t under) {
+    damage_.clear();
+    if (!valid_) {
+        damage_.push_back({0, 0, viewport_.outputWidth, viewport_.outputHeight});
+        return;
+    }
+    Differences(SIZE_MAX, SIZE_MAX, damage_);
+    // The pieces in the texture below come whole from it, however an area cuts them.
+    if (Tidy(damage_, under, SIZE_MAX)) valid_ = false;
+}
+
+// The pieces below the first that changed twice within kHotFrames go into the texture (those that
+// change seldom too: their areas are drawn again in it as in the output).
+size_t SceneRenderer::UpdateUnder() {
+    if (!targets_) return 0;
+    size_t under = records_.size();
+    for (size_t i = 0; i < records_.size(); ++i)
+        if (prevChange_[i] != 0 && frame_ + 1 - prevChange_[i] < kHotFrames) {
+            under = i;
+            break;
+        }
+    if (under == 0) {
+        underValid_ = false;
+        return 0;
+    }
+    const int w = viewport_.outputWidth, h = viewport_.outputHeight;
+    if (!under_ || underW_ != w || underH_ != h) {
+        if (under_) SDL_DestroyTexture(under_);
+        under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        underW_ = w;
+        underH_ = h;
+        underValid_ = false;
+        if (!under_) return 0;
+    }
+    underDamage_.clear();
+    if (underValid_) {
+        Differences(underCount_, under, underDamage_);
+        if (Tidy(underDamage_, 0, under)) underValid_ = false;
+    }
+    if (underValid_ && underDamage_.empty()) return under;
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, under_) != 0) {
+        underValid_ = false;
+        return 0;
+    }
+    const Rect fullArea = areaOut_;
+    appliedClip_ = {-1, -1, -1, -1};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!underValid_) {
+        SDL_RenderClear(renderer_);
+        SetClip(false, {});
+        ApplyClip();
+        DrawContent(nullptr, 0, under);
+    } else {
+        for (const PixelRect& d : underDamage_) {
+            areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
+            SetClip(false, {});
+            ApplyClip();
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            const SDL_Rect all{d.x, d.y, d.w, d.h};
+            SDL_RenderFillRect(renderer_, &all);
+            DrawContent(&d, 0, under);
+        }
+        areaOut_ = fullArea;
+    }
+    SDL_SetRenderTarget(renderer_, output);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = {-1, -1, -1, -1};
+    underValid_ = true;
+    return under;
+}
+
+void SceneRenderer::CopyUnder(const PixelRect& d) {
+    SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(under_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(under_, 255);
+    const SDL_Rect r{d.x, d.y, d.w, d.h};
+    SDL_RenderCopy(renderer_, under_, &r, &r);
 }
 
 // ------------------------------------------------------------------------------------------ drawing calls
@@ -377,7 +485,10 @@ void SceneRenderer::FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t
         NoteArea(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, true);
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // The software renderer fills opaque rectangles with stores that pass the cache, which costs several
+    // times a blend of full alpha (the same pixels) when the next pieces read them right after.
+    const bool blended = blend || (software_ && a == 255);
+    SDL_SetRenderDrawBlendMode(renderer_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_RenderFillRectF(renderer_, &dst);
 }

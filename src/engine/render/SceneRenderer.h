@@ -23,6 +23,7 @@
 // to them; everything else stays as the output already holds it. So the output must keep its pixels between
 // frames (a surface, a window surface, a target texture), and Invalidate() is called when it did not.
 // Scaled pictures are cut differently by a clip than whole, so an area that cuts one grows to take it all.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ class SceneRenderer {
         int figures = 0;    // skeleton figures in the world
         int triangles = 0;  // drawn as triangles rather than rectangles
         int redrawn = 0;    // output pixels drawn again this frame (0: the frame did not change)
+        int under = 0;      // pieces drawn from the texture kept below the changing ones
     };
     // Output pixels, origin top left.
     struct PixelRect {
@@ -91,7 +93,7 @@ class SceneRenderer {
     // The areas the last Draw redrew (what a present needs to show).
     const std::vector<PixelRect>& damage() const { return damage_; }
     // The next Draw redraws everything (the output lost its pixels, or was replaced).
-    void Invalidate() { valid_ = false; }
+    void Invalidate() { valid_ = underValid_ = false; }
 
     const Stats& stats() const { return stats_; }
     TextCache& textCache() { return *texts_; }
@@ -140,9 +142,9 @@ class SceneRenderer {
     static bool FlatRects(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
                           std::vector<FlatRect>& out);
 
-    // Every world renderer, graphic and label of the frame, in order; in the draw pass only those whose
-    // last bounds meet `area`.
-    void DrawContent(const PixelRect* area);
+    // Every world renderer, graphic and label of the frame, in order; in the draw pass only pieces
+    // [from, to) whose bounds meet `area`.
+    void DrawContent(const PixelRect* area, size_t from = 0, size_t to = SIZE_MAX);
     void CollectWorld(Engine& engine);
     void DrawWorldItem(const Renderer& r);
     // An immediate-mode label of the frame (engine/ui/GUI.h), over everything else.
@@ -150,8 +152,17 @@ class SceneRenderer {
     void BeginRecord();
     void EndRecord();
     void BeginCall();
-    // The areas to redraw, from this frame's records against the last frame's.
-    void FindDamage();
+    // When each piece changed (by its place in the frame).
+    void NoteChanges();
+    // The areas where this frame's pieces [0, nowEnd) draw otherwise than the last frame's [0, wasEnd).
+    void Differences(size_t wasEnd, size_t nowEnd, std::vector<PixelRect>& out) const;
+    bool Tidy(std::vector<PixelRect>& areas, size_t from, size_t to) const;
+    // The areas to redraw, from this frame's records against the last frame's; pieces [0, under) come
+    // from the texture below.
+    void FindDamage(size_t under);
+    // Brings the texture below up to this frame; how many pieces it holds (0: none).
+    size_t UpdateUnder();
+    void CopyUnder(const PixelRect& area);
     // The drawing calls, through which both passes go.
     void FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
     void CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dst, uint8_t r,
@@ -212,6 +223,15 @@ class SceneRenderer {
     std::vector<CallRecord> calls_, lastCalls_;
     DrawRecord* record_ = nullptr;  // the one being measured
     std::vector<PixelRect> damage_;
+    // The pieces below the first that keeps changing (a standing figure), drawn into a texture of the
+    // output's size: an area drawn again starts from a copy of it instead of drawing them all again.
+    static constexpr uint64_t kHotFrames = 30;  // two changes within this many frames: keeps changing
+    SDL_Texture* under_ = nullptr;
+    int underW_ = 0, underH_ = 0;
+    size_t underCount_ = 0;                          // the pieces it holds, as the last frame drew them
+    bool underValid_ = false;                        // it holds them
+    std::vector<uint64_t> lastChange_, prevChange_;  // frames (from 1) of each piece's last two changes
+    std::vector<PixelRect> underDamage_;
     UIMesh mesh_;
     UIMesh bakeMesh_;
     std::vector<SDL_Vertex> verts_;

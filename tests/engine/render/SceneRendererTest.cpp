@@ -673,3 +673,54 @@ TEST_F(SceneRendererTest, FlatQuadsDrawAsRectanglesOnlyWhereTheyAreOne) {
     EXPECT_TRUE(Near(At(out, 0, -300), kGreen));
     EXPECT_TRUE(Near(At(out, 90, -210), kBlue)) << "the diamond's box corner";
 }
+
+// What lies below a figure that keeps moving is kept drawn in a texture; changes below it, above it, and
+// the figure stopping must still give the whole frame's pixels.
+TEST_F(SceneRendererTest, WhatLiesBelowAMovingFigureIsKeptAndStillFollowsItsChanges) {
+    Image* below = Sprite("below", red, {-200, 0}, {100, 100});  // a scaled picture, under the figure
+    GameObject* later = MakeImage("later", canvas, {-150, 40}, {60, 60})->gameObject();
+    later->SetActive(false);
+    SkeletonGraphic* figure = Figure(assets, canvas, {-100, 0});
+    Image* over = MakeImage("over", canvas, {-60, 30}, {40, 40});
+    over->color = {1, 0, 1, 0.5f};
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the figure stands", [] {}},
+        {"a picture below changes",
+         [&] {
+             below->color = {0.5f, 1, 0.5f, 1};
+         }},
+        {"a picture below moves under the figure",
+         [&] {
+             Rt(below)->anchoredPosition = {-120, 10};
+         }},
+        {"an object below comes", [&] { later->SetActive(true); }},
+        {"an object below goes", [&] { below->gameObject()->SetActive(false); }},
+        {"an object above changes",
+         [&] {
+             over->color = {0, 1, 1, 0.7f};
+         }},
+        {"the figure goes", [&] { figure->gameObject()->SetActive(false); }},
+        {"the figure comes back", [&] { figure->gameObject()->SetActive(true); }},
+    };
+    out.Render(engine);
+    int most = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (int frame = 0; frame < 40; ++frame) {
+            SCOPED_TRACE(frame);
+            engine.RunFrames(1, 1.0 / 60);
+            out.Render(engine);
+            most = std::max(most, out.scene().stats().under);
+            OffscreenRenderer whole(720, 1280);
+            whole.Render(engine);
+            ASSERT_EQ(Differences(out.Capture(), whole.Capture()), 0);
+        }
+    }
+    EXPECT_GT(most, 2) << "the background and the pictures below the figure come from the texture";
+}
