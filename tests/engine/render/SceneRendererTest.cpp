@@ -482,6 +482,15 @@ int Differences(const PixelImage& a, const PixelImage& b) {
     return n;
 }
 
+// The output against a renderer drawing the engine's frame whole.
+::testing::AssertionResult SameAsWhole(const OffscreenRenderer& out, Engine& engine) {
+    OffscreenRenderer whole(720, 1280);
+    whole.Render(engine);
+    const int n = Differences(out.Capture(), whole.Capture());
+    if (n == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << n << " pixels differ from the whole frame's";
+}
+
 RectTransform* Rt(Component* c) {
     return c->gameObject()->GetComponent<RectTransform>();
 }
@@ -624,9 +633,7 @@ TEST_F(SceneRendererTest, AStandingFigureRedrawsOnlyItsMovingParts) {
         engine.RunFrames(1, 1.0 / 60);
         out.Render(engine);
         most = std::max(most, out.scene().stats().redrawn);
-        OffscreenRenderer whole(720, 1280);
-        whole.Render(engine);
-        ASSERT_EQ(Differences(out.Capture(), whole.Capture()), 0);
+        ASSERT_TRUE(SameAsWhole(out, engine));
     }
     EXPECT_GT(most, 0) << "it moves";
     EXPECT_LT(most, 120 * 140 / 2) << "less than half its rectangle";
@@ -717,9 +724,7 @@ TEST_F(SceneRendererTest, WhatLiesBelowAMovingFigureIsKeptAndStillFollowsItsChan
             engine.RunFrames(1, 1.0 / 60);
             out.Render(engine);
             most = std::max(most, out.scene().stats().under);
-            OffscreenRenderer whole(720, 1280);
-            whole.Render(engine);
-            ASSERT_EQ(Differences(out.Capture(), whole.Capture()), 0);
+            ASSERT_TRUE(SameAsWhole(out, engine));
         }
     }
     EXPECT_GT(most, 2) << "the background and the pictures below the figure come from the texture";
