@@ -475,6 +475,10 @@ void SceneRenderer::CopyUnder(const PixelRect& d) {
 
 // ------------------------------------------------------------------------------------------ drawing calls
 
+namespace {
+constexpr float kSmallFill = 256 * 256;  // output pixels
+}  // namespace
+
 void SceneRenderer::FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend) {
     if (pass_ == Pass::Measure) {
         BeginCall();
@@ -486,8 +490,14 @@ void SceneRenderer::FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t
         return;
     }
     // The software renderer fills opaque rectangles with stores that pass the cache, which costs several
-    // times a blend of full alpha (the same pixels) when the next pieces read them right after.
-    const bool blended = blend || (software_ && a == 255);
+    // times a blend of full alpha (the same pixels) when the next pieces read them right after: small
+    // fills (as in a redrawn area) blend, large ones stream.
+    const float w =
+        std::min(dst.x + dst.w, appliedClip_.x + appliedClip_.width) - std::max(dst.x, appliedClip_.x);
+    const float h =
+        std::min(dst.y + dst.h, appliedClip_.y + appliedClip_.height) - std::max(dst.y, appliedClip_.y);
+    const bool small = w * h < kSmallFill;
+    const bool blended = blend || (software_ && a == 255 && small);
     SDL_SetRenderDrawBlendMode(renderer_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_RenderFillRectF(renderer_, &dst);
