@@ -1,8 +1,10 @@
 #include "engine/render/DesktopWindow.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +12,28 @@
 #include "engine/render/SceneRenderer.h"
 
 namespace engine {
+namespace {
+// The GL_RENDERER string of a GL renderer's context (current right after the renderer is made); empty for
+// other renderers.
+std::string GlRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+}  // namespace
+
+bool DesktopWindow::IsSoftwareRasteriser(const std::string& glRenderer) {
+    std::string s = glRenderer;
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+        if (s.find(cpu) != std::string::npos) return true;
+    return false;
+}
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, int height,
                                                    std::string& error) {
@@ -44,6 +68,23 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
     }
     w->FitToDisplay();
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    // GL drawn by the CPU (Mesa's llvmpipe under Xvfb) redraws and presents the whole window on every
+    // changed frame, on many threads; the software renderer sends only the changed areas to the display.
+    // Unless a renderer was asked for by name (SDL_RENDER_DRIVER).
+    if (w->renderer_ && !SDL_getenv("SDL_RENDER_DRIVER")) {
+        const std::string gl = GlRendererString(w->renderer_);
+        if (IsSoftwareRasteriser(gl)) {
+            SDL_DestroyRenderer(w->renderer_);
+            w->renderer_ = nullptr;
+            // The window's own surface, not one that SDL shows through GL again.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+            if (w->renderer_)
+                w->passedOver_ = gl;
+            else
+                w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+        }
+    }
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
@@ -69,7 +110,8 @@ std::string DesktopWindow::rendererName() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string video = driver ? driver : "?";
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return video + "/none";
-    return video + "/" + (info.name ? info.name : "unknown");
+    const std::string name = video + "/" + (info.name ? info.name : "unknown");
+    return passedOver_.empty() ? name : name + " (GL is " + passedOver_ + ", drawn by the CPU)";
 }
 
 WindowSize DesktopWindow::FitSize(int width, int height, int areaWidth, int areaHeight) {

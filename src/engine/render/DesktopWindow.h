@@ -1,5 +1,6 @@
 #pragma once
-// The desktop window: an SDL window with a renderer (accelerated when the system has one, else software)
+// The desktop window: an SDL window with a renderer (accelerated when the system has one, else software, and
+// software too when the accelerated one is GL drawn by the CPU, unless SDL_RENDER_DRIVER names one)
 // that draws an engine's scene scaled to fit, and hands out the user's input as plain events. Needs a
 // display (under X11, or xvfb-run). A window larger than the display's usable area (without panels and,
 // once the window manager reports them, the window's own borders) opens smaller at the same aspect ratio;
@@ -54,8 +55,11 @@ class DesktopWindow {
     // Shows what was drawn since the last present; nothing when nothing changed and nothing needs showing
     // again (the window was uncovered or resized).
     void Present();
-    // "<video driver>/<renderer>", for the log.
+    // "<video driver>/<renderer>", for the log (and the GL renderer passed over for the software one).
     std::string rendererName() const;
+    // Whether a GL_RENDERER string names a rasteriser that runs on the CPU (Mesa's llvmpipe, softpipe,
+    // swrast).
+    static bool IsSoftwareRasteriser(const std::string& glRenderer);
     // The window's size in points now, and the usable area of its display (empty when unknown).
     WindowSize size() const;
     WindowSize usableArea() const;
@@ -75,8 +79,9 @@ class DesktopWindow {
     SDL_Texture* canvas_ = nullptr;
     int canvasW_ = 0, canvasH_ = 0;
     bool software_ = false;
-    bool changed_ = true;  // drawn since the last present
-    bool reshow_ = true;   // the whole window must be shown again
+    std::string passedOver_;  // the GL renderer not taken, drawn by the CPU
+    bool changed_ = true;     // drawn since the last present
+    bool reshow_ = true;      // the whole window must be shown again
     std::unique_ptr<SceneRenderer> scene_;
     RenderViewport viewport_;
     WindowSize asked_;

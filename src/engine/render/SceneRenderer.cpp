@@ -94,6 +94,10 @@ void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float 
     }
 }
 
+bool SameColor(const SDL_Color& p, const SDL_Color& q) {
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -123,6 +127,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath)
 // Texture caches go before the fonts and the renderer they were made with.
 SceneRenderer::~SceneRenderer() {
     DropPreScaled(true);
+    if (under_) SDL_DestroyTexture(under_);
     looks_.reset();
     texts_.reset();
     textures_.reset();
@@ -190,11 +195,14 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     // What every piece would draw, and where.
     pass_ = Pass::Measure;
     records_.clear();
+    calls_.clear();
     appliedClip_ = {-1, -1, -1, -1};
     DrawContent(nullptr);
     const Stats counted = stats_;
     pass_ = Pass::Draw;
-    FindDamage();
+    NoteChanges();
+    const size_t under = UpdateUnder();
+    FindDamage(under);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
@@ -204,19 +212,25 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
         SDL_RenderClear(renderer_);
         SetClip(false, {});
         ApplyClip();
-        DrawContent(nullptr);
+        if (under > 0) CopyUnder({0, 0, viewport.outputWidth, viewport.outputHeight});
+        DrawContent(nullptr, under);
         stats_.redrawn = viewport.outputWidth * viewport.outputHeight;
     } else {
         for (const PixelRect& d : damage_) {
-            // Everything here is drawn again as a whole frame would draw it, clipped to the area.
+            // Everything here is drawn again as a whole frame would draw it, clipped to the area: the pieces
+            // below the changing ones from their texture.
             areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
             SetClip(false, {});
             ApplyClip();
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            const SDL_Rect all{d.x, d.y, d.w, d.h};
-            SDL_RenderFillRect(renderer_, &all);
-            DrawContent(&d);
+            if (under > 0) {
+                CopyUnder(d);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                const SDL_Rect all{d.x, d.y, d.w, d.h};
+                SDL_RenderFillRect(renderer_, &all);
+            }
+            DrawContent(&d, under);
             stats_.redrawn += d.w * d.h;
         }
         areaOut_ = fullArea;
@@ -224,8 +238,11 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     const int redrawn = stats_.redrawn;
     stats_ = counted;
     stats_.redrawn = redrawn;
+    stats_.under = int(under);
+    underCount_ = under;
     valid_ = true;
     records_.swap(lastRecords_);
+    calls_.swap(lastCalls_);
     items_.clear();  // its pointers are only good for this frame
     world_.clear();
 
@@ -238,7 +255,7 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     return redrawn > 0;
 }
 
-void SceneRenderer::DrawContent(const PixelRect* area) {
+void SceneRenderer::DrawContent(const PixelRect* area, size_t from, size_t to) {
     size_t k = 0;
     // In the draw pass the records are the measured ones, in the same order.
     auto piece = [&](auto&& draw) {
@@ -246,7 +263,7 @@ void SceneRenderer::DrawContent(const PixelRect* area) {
             BeginRecord();
             draw();
             EndRecord();
-        } else if (!area || Meet(records_[k].bounds, *area)) {
+        } else if (k >= from && k < to && (!area || Meet(records_[k].bounds, *area))) {
             draw();
         }
         ++k;
@@ -268,16 +285,23 @@ void SceneRenderer::DrawContent(const PixelRect* area) {
 }
 
 void SceneRenderer::BeginRecord() {
-    records_.push_back({kDigestSeed, {}, true});
+    records_.push_back({kDigestSeed, {}, true, uint32_t(calls_.size()), 0});
     record_ = &records_.back();
 }
 
 void SceneRenderer::EndRecord() {
+    record_->calls = uint32_t(calls_.size()) - record_->firstCall;
     record_ = nullptr;
 }
 
+void SceneRenderer::BeginCall() {
+    if (record_) calls_.push_back({kDigestSeed, {}});
+}
+
 void SceneRenderer::Note(const void* data, size_t bytes) {
-    if (record_) record_->digest = Mix(record_->digest, data, bytes);
+    if (!record_) return;
+    record_->digest = Mix(record_->digest, data, bytes);
+    calls_.back().digest = Mix(calls_.back().digest, data, bytes);
 }
 
 // The output pixels a call may touch (whole pixels around it, within the clip).
@@ -293,54 +317,171 @@ void SceneRenderer::NoteArea(float x0, float y0, float x1, float y1, bool exact)
     const int ix0 = std::max(r.x, c.x), iy0 = std::max(r.y, c.y);
     const int ix1 = std::min(r.x + r.w, c.x + c.w), iy1 = std::min(r.y + r.h, c.y + c.h);
     if (ix1 <= ix0 || iy1 <= iy0) return;
-    record_->bounds = Union(record_->bounds, {ix0, iy0, ix1 - ix0, iy1 - iy0});
+    calls_.back().bounds = {ix0, iy0, ix1 - ix0, iy1 - iy0};
+    record_->bounds = Union(record_->bounds, calls_.back().bounds);
     if (!exact) record_->exact = false;
 }
 
-void SceneRenderer::FindDamage() {
+void SceneRenderer::NoteChanges() {
+    const uint64_t now = frame_ + 1;  // 0: never
+    lastChange_.resize(records_.size(), 0);
+    prevChange_.resize(records_.size(), 0);
+    for (size_t i = 0; i < records_.size(); ++i) {
+        const bool same = i < lastRecords_.size() && records_[i].digest == lastRecords_[i].digest &&
+                          records_[i].bounds == lastRecords_[i].bounds;
+        if (same) continue;
+        prevChange_[i] = lastChange_[i];
+        lastChange_[i] = now;
+    }
+}
+
+void SceneRenderer::Differences(size_t wasEnd, size_t nowEnd, std::vector<PixelRect>& out) const {
+    wasEnd = std::min(wasEnd, lastRecords_.size());
+    nowEnd = std::min(nowEnd, records_.size());
+    for (size_t i = 0; i < std::max(wasEnd, nowEnd); ++i) {
+        const DrawRecord* now = i < nowEnd ? &records_[i] : nullptr;
+        const DrawRecord* was = i < wasEnd ? &lastRecords_[i] : nullptr;
+        if (now && was && now->digest == was->digest && now->bounds == was->bounds) continue;
+        if (now && was && now->calls == was->calls) {
+            // The same calls but some: only those that differ (a figure's body bobs, its shadow and
+            // label stay).
+            for (uint32_t c = 0; c < now->calls; ++c) {
+                const CallRecord& a = calls_[now->firstCall + c];
+                const CallRecord& b = lastCalls_[was->firstCall + c];
+                if (a == b) continue;
+                if (!Empty(b.bounds)) out.push_back(b.bounds);
+                if (!Empty(a.bounds)) out.push_back(a.bounds);
+            }
+            continue;
+        }
+        if (was && !Empty(was->bounds)) out.push_back(was->bounds);
+        if (now && !Empty(now->bounds)) out.push_back(now->bounds);
+    }
+}
+
+// Merges areas where one area around both costs no more than the two (overlapping areas are each drawn
+// whole, so they may stay apart), and grows an area over every scaled picture among this frame's pieces
+// [from, to) that it cuts (as drawn again), until neither changes anything. True when the areas cover much
+// of the output: one redraw of all of it costs less than many pieces.
+bool SceneRenderer::Tidy(std::vector<PixelRect>& areas, size_t from, size_t to) const {
+    to = std::min(to, records_.size());
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = 0; i < areas.size() && !changed; ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (Meet(areas[i], areas[j]) &&
+                    Area(Union(areas[i], areas[j])) <= Area(areas[i]) + Area(areas[j])) {
+                    areas[i] = Union(areas[i], areas[j]);
+                    areas.erase(areas.begin() + long(j));
+                    changed = true;
+                    break;
+                }
+        if (changed) continue;
+        for (PixelRect& d : areas)
+            for (size_t k = from; k < to; ++k) {
+                const DrawRecord& r = records_[k];
+                if (!r.exact && Meet(r.bounds, d) && !Holds(d, r.bounds)) {
+                    d = Union(d, r.bounds);
+                    changed = true;
+                }
+            }
+    }
+    int64_t area = 0;
+    for (const PixelRect& d : areas) area += Area(d);
+    return area * 10 > int64_t(viewport_.outputWidth) * viewport_.outputHeight * 6;
+}
+
+void SceneRenderer::FindDamage(size_t under) {
     damage_.clear();
     if (!valid_) {
         damage_.push_back({0, 0, viewport_.outputWidth, viewport_.outputHeight});
         return;
     }
-    const size_t n = std::max(records_.size(), lastRecords_.size());
-    for (size_t i = 0; i < n; ++i) {
-        const DrawRecord* now = i < records_.size() ? &records_[i] : nullptr;
-        const DrawRecord* was = i < lastRecords_.size() ? &lastRecords_[i] : nullptr;
-        if (now && was && now->digest == was->digest && now->bounds == was->bounds) continue;
-        if (was && !Empty(was->bounds)) damage_.push_back(was->bounds);
-        if (now && !Empty(now->bounds)) damage_.push_back(now->bounds);
+    Differences(SIZE_MAX, SIZE_MAX, damage_);
+    // The pieces in the texture below come whole from it, however an area cuts them.
+    if (Tidy(damage_, under, SIZE_MAX)) valid_ = false;
+}
+
+// The pieces below the first that changed twice within kHotFrames go into the texture (those that
+// change seldom too: their areas are drawn again in it as in the output).
+size_t SceneRenderer::UpdateUnder() {
+    if (!targets_) return 0;
+    size_t under = records_.size();
+    for (size_t i = 0; i < records_.size(); ++i)
+        if (prevChange_[i] != 0 && frame_ + 1 - prevChange_[i] < kHotFrames) {
+            under = i;
+            break;
+        }
+    if (under == 0) {
+        underValid_ = false;
+        return 0;
     }
-    // Merge areas that meet, and grow an area over every scaled picture it cuts (this frame's, as drawn
-    // again), until neither changes anything.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t i = 0; i < damage_.size() && !changed; ++i)
-            for (size_t j = i + 1; j < damage_.size(); ++j)
-                if (Meet(damage_[i], damage_[j])) {
-                    damage_[i] = Union(damage_[i], damage_[j]);
-                    damage_.erase(damage_.begin() + long(j));
-                    changed = true;
-                    break;
-                }
-        if (changed) continue;
-        for (PixelRect& d : damage_)
-            for (const DrawRecord& r : records_)
-                if (!r.exact && Meet(r.bounds, d) && !Holds(d, r.bounds)) {
-                    d = Union(d, r.bounds);
-                    changed = true;
-                }
+    const int w = viewport_.outputWidth, h = viewport_.outputHeight;
+    if (!under_ || underW_ != w || underH_ != h) {
+        if (under_) SDL_DestroyTexture(under_);
+        under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        underW_ = w;
+        underH_ = h;
+        underValid_ = false;
+        if (!under_) return 0;
     }
-    // Much of the output: one redraw of all of it costs less than many pieces.
-    int64_t area = 0;
-    for (const PixelRect& d : damage_) area += Area(d);
-    if (area * 10 > int64_t(viewport_.outputWidth) * viewport_.outputHeight * 6) valid_ = false;
+    underDamage_.clear();
+    if (underValid_) {
+        Differences(underCount_, under, underDamage_);
+        if (Tidy(underDamage_, 0, under)) underValid_ = false;
+    }
+    if (underValid_ && underDamage_.empty()) return under;
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, under_) != 0) {
+        underValid_ = false;
+        return 0;
+    }
+    const Rect fullArea = areaOut_;
+    appliedClip_ = {-1, -1, -1, -1};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!underValid_) {
+        SDL_RenderClear(renderer_);
+        SetClip(false, {});
+        ApplyClip();
+        DrawContent(nullptr, 0, under);
+    } else {
+        for (const PixelRect& d : underDamage_) {
+            areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
+            SetClip(false, {});
+            ApplyClip();
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            const SDL_Rect all{d.x, d.y, d.w, d.h};
+            SDL_RenderFillRect(renderer_, &all);
+            DrawContent(&d, 0, under);
+        }
+        areaOut_ = fullArea;
+    }
+    SDL_SetRenderTarget(renderer_, output);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = {-1, -1, -1, -1};
+    underValid_ = true;
+    return under;
+}
+
+void SceneRenderer::CopyUnder(const PixelRect& d) {
+    SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(under_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(under_, 255);
+    const SDL_Rect r{d.x, d.y, d.w, d.h};
+    SDL_RenderCopy(renderer_, under_, &r, &r);
 }
 
 // ------------------------------------------------------------------------------------------ drawing calls
 
+namespace {
+constexpr float kSmallFill = 256 * 256;  // output pixels
+}  // namespace
+
 void SceneRenderer::FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend) {
     if (pass_ == Pass::Measure) {
+        BeginCall();
         const uint8_t c[5] = {1, r, g, b, uint8_t(a | (blend ? 0 : 0))};
         Note(c, sizeof c);
         Note(&dst, sizeof dst);
@@ -348,7 +489,16 @@ void SceneRenderer::FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t
         NoteArea(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, true);
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // The software renderer fills opaque rectangles with stores that pass the cache, which costs several
+    // times a blend of full alpha (the same pixels) when the next pieces read them right after: small
+    // fills (as in a redrawn area) blend, large ones stream.
+    const float w =
+        std::min(dst.x + dst.w, appliedClip_.x + appliedClip_.width) - std::max(dst.x, appliedClip_.x);
+    const float h =
+        std::min(dst.y + dst.h, appliedClip_.y + appliedClip_.height) - std::max(dst.y, appliedClip_.y);
+    const bool small = w * h < kSmallFill;
+    const bool blended = blend || (software_ && a == 255 && small);
+    SDL_SetRenderDrawBlendMode(renderer_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_RenderFillRectF(renderer_, &dst);
 }
@@ -426,6 +576,7 @@ void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& s
         }
     }
     if (pass_ == Pass::Measure) {
+        BeginCall();
         const uint8_t c[6] = {2, r, g, b, a, uint8_t((blend ? 1 : 0) | flip << 1)};
         Note(c, sizeof c);
         Note(&id, sizeof id);
@@ -447,6 +598,7 @@ void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& s
 void SceneRenderer::Geometry(SDL_Texture* tex, uint64_t id, const std::vector<SDL_Vertex>& verts,
                              const int* indices, int indexCount) {
     if (pass_ == Pass::Measure) {
+        BeginCall();
         const uint8_t kind = 3;
         Note(&kind, 1);
         Note(&id, sizeof id);
@@ -773,14 +925,11 @@ void SceneRenderer::DrawMesh(const UIMesh& mesh, const Affine& toScreen, const S
     const std::vector<int> kQuad{0, 1, 2, 2, 3, 0};
     if (verts_.size() == 4 && mesh.indices == kQuad) {
         const SDL_Vertex &a = verts_[0], &b = verts_[1], &d = verts_[2], &e = verts_[3];
-        auto sameColor = [](const SDL_Color& p, const SDL_Color& q) {
-            return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
-        };
         if (Near(a.position.x, b.position.x) && Near(d.position.x, e.position.x) &&
             Near(a.position.y, e.position.y) && Near(b.position.y, d.position.y) &&
             Near(a.tex_coord.x, b.tex_coord.x) && Near(d.tex_coord.x, e.tex_coord.x) &&
             Near(a.tex_coord.y, e.tex_coord.y) && Near(b.tex_coord.y, d.tex_coord.y) &&
-            sameColor(a.color, b.color) && sameColor(a.color, d.color) && sameColor(a.color, e.color)) {
+            SameColor(a.color, b.color) && SameColor(a.color, d.color) && SameColor(a.color, e.color)) {
             const float left = std::min(a.position.x, d.position.x),
                         right = std::max(a.position.x, d.position.x);
             const float top = std::min(a.position.y, b.position.y),
@@ -811,8 +960,66 @@ void SceneRenderer::DrawMesh(const UIMesh& mesh, const Affine& toScreen, const S
             return;
         }
     }
+    // A flat mesh of upright one-colour quads (a figure, a look drawn in shapes): a rectangle each, each a
+    // call of its own, so what moves in it is drawn again without what stays.
+    if (!tex && FlatRects(verts_, mesh.indices, rects_)) {
+        for (const FlatRect& r : rects_) FillRect({r.x, r.y, r.w, r.h}, r.r, r.g, r.b, r.a, r.a != 255);
+        return;
+    }
     indices_.assign(mesh.indices.begin(), mesh.indices.end());
     SubmitTriangles(tex, tex ? std::max(look.width, look.height) : 256, look.id);
+}
+
+bool SceneRenderer::FlatRects(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
+                              std::vector<FlatRect>& out) {
+    out.clear();
+    if (indices.empty() || indices.size() % 6 != 0) return false;
+    const int n = int(verts.size());
+    for (size_t g = 0; g < indices.size(); g += 6) {
+        const int* t = &indices[g];
+        for (int i = 0; i < 6; ++i)
+            if (t[i] < 0 || t[i] >= n) return false;
+        // The corners: the first triangle's three and the one of the second's that is not among them; the
+        // two triangles share the other two.
+        auto inFirst = [t](int v) { return v == t[0] || v == t[1] || v == t[2]; };
+        auto inSecond = [t](int v) { return v == t[3] || v == t[4] || v == t[5]; };
+        if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2] || t[3] == t[4] || t[4] == t[5] || t[3] == t[5])
+            return false;
+        int corner[4] = {t[0], t[1], t[2], -1}, own = -1, shared = 0;
+        for (int i = 3; i < 6; ++i)
+            if (inFirst(t[i]))
+                ++shared;
+            else
+                corner[3] = t[i];
+        for (int i = 0; i < 3; ++i)
+            if (!inSecond(t[i])) own = t[i];
+        if (shared != 2 || corner[3] < 0 || own < 0) return false;
+        const SDL_Vertex& a = verts[size_t(corner[0])];
+        float x0 = a.position.x, x1 = x0, y0 = a.position.y, y1 = y0;
+        for (int c : corner) {
+            const SDL_Vertex& v = verts[size_t(c)];
+            if (!SameColor(v.color, a.color)) return false;
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        // Each corner on a corner of the box, the four all different, and the unshared two opposite (the
+        // shared edge a diagonal, so the triangles cover the box rather than fold over half of it).
+        int seen = 0;
+        for (int c : corner) {
+            const SDL_Vertex& v = verts[size_t(c)];
+            const bool left = Near(v.position.x, x0), right = Near(v.position.x, x1);
+            const bool top = Near(v.position.y, y0), bottom = Near(v.position.y, y1);
+            if ((!left && !right) || (!top && !bottom)) return false;
+            seen |= 1 << ((right ? 1 : 0) | (bottom ? 2 : 0));
+        }
+        const SDL_Vertex &u = verts[size_t(own)], &w = verts[size_t(corner[3])];
+        if (seen != 15 || Near(u.position.x, w.position.x) || Near(u.position.y, w.position.y)) return false;
+        if (x1 - x0 < 0.01f || y1 - y0 < 0.01f || a.color.a == 0) continue;
+        out.push_back({x0, y0, x1 - x0, y1 - y0, a.color.r, a.color.g, a.color.b, a.color.a});
+    }
+    return true;
 }
 
 void SceneRenderer::SubmitTriangles(SDL_Texture* tex, int maxTexel, uint64_t id) {

@@ -23,6 +23,7 @@
 // to them; everything else stays as the output already holds it. So the output must keep its pixels between
 // frames (a surface, a window surface, a target texture), and Invalidate() is called when it did not.
 // Scaled pictures are cut differently by a clip than whole, so an area that cuts one grows to take it all.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ class SceneRenderer {
         int figures = 0;    // skeleton figures in the world
         int triangles = 0;  // drawn as triangles rather than rectangles
         int redrawn = 0;    // output pixels drawn again this frame (0: the frame did not change)
+        int under = 0;      // pieces drawn from the texture kept below the changing ones
     };
     // Output pixels, origin top left.
     struct PixelRect {
@@ -91,7 +93,7 @@ class SceneRenderer {
     // The areas the last Draw redrew (what a present needs to show).
     const std::vector<PixelRect>& damage() const { return damage_; }
     // The next Draw redraws everything (the output lost its pixels, or was replaced).
-    void Invalidate() { valid_ = false; }
+    void Invalidate() { valid_ = underValid_ = false; }
 
     const Stats& stats() const { return stats_; }
     TextCache& textCache() { return *texts_; }
@@ -116,25 +118,51 @@ class SceneRenderer {
         bool placeholder = false;
         Color placeholderColor;
     };
-    // What one world renderer, graphic or label drew in a frame.
+    // One drawing call of a piece.
+    struct CallRecord {
+        uint64_t digest = 0;
+        PixelRect bounds;  // empty: drew nothing
+        bool operator==(const CallRecord&) const = default;
+    };
+    // What one world renderer, graphic or label drew in a frame: its calls are calls_[firstCall, +calls).
     struct DrawRecord {
         uint64_t digest = 0;
         PixelRect bounds;   // empty: drew nothing
         bool exact = true;  // a clip cuts it as it cuts the whole (no scaled picture)
+        uint32_t firstCall = 0, calls = 0;
     };
     enum class Pass { Measure, Draw };
+    // An upright rectangle of one colour, in output pixels.
+    struct FlatRect {
+        float x, y, w, h;
+        uint8_t r, g, b, a;
+    };
+    // Whether every six indices are two triangles that make an upright rectangle of one colour (sharing its
+    // diagonal); `out` gets the visible ones, in order.
+    static bool FlatRects(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
+                          std::vector<FlatRect>& out);
 
-    // Every world renderer, graphic and label of the frame, in order; in the draw pass only those whose
-    // last bounds meet `area`.
-    void DrawContent(const PixelRect* area);
+    // Every world renderer, graphic and label of the frame, in order; in the draw pass only pieces
+    // [from, to) whose bounds meet `area`.
+    void DrawContent(const PixelRect* area, size_t from = 0, size_t to = SIZE_MAX);
     void CollectWorld(Engine& engine);
     void DrawWorldItem(const Renderer& r);
     // An immediate-mode label of the frame (engine/ui/GUI.h), over everything else.
     void DrawLabel(const GUILabel& label);
     void BeginRecord();
     void EndRecord();
-    // The areas to redraw, from this frame's records against the last frame's.
-    void FindDamage();
+    void BeginCall();
+    // When each piece changed (by its place in the frame).
+    void NoteChanges();
+    // The areas where this frame's pieces [0, nowEnd) draw otherwise than the last frame's [0, wasEnd).
+    void Differences(size_t wasEnd, size_t nowEnd, std::vector<PixelRect>& out) const;
+    bool Tidy(std::vector<PixelRect>& areas, size_t from, size_t to) const;
+    // The areas to redraw, from this frame's records against the last frame's; pieces [0, under) come
+    // from the texture below.
+    void FindDamage(size_t under);
+    // Brings the texture below up to this frame; how many pieces it holds (0: none).
+    size_t UpdateUnder();
+    void CopyUnder(const PixelRect& area);
     // The drawing calls, through which both passes go.
     void FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
     void CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dst, uint8_t r,
@@ -192,13 +220,24 @@ class SceneRenderer {
     Pass pass_ = Pass::Draw;
     bool valid_ = false;  // the output holds the last frame
     std::vector<DrawRecord> records_, lastRecords_;
+    std::vector<CallRecord> calls_, lastCalls_;
     DrawRecord* record_ = nullptr;  // the one being measured
     std::vector<PixelRect> damage_;
+    // The pieces below the first that keeps changing (a standing figure), drawn into a texture of the
+    // output's size: an area drawn again starts from a copy of it instead of drawing them all again.
+    static constexpr uint64_t kHotFrames = 30;  // two changes within this many frames: keeps changing
+    SDL_Texture* under_ = nullptr;
+    int underW_ = 0, underH_ = 0;
+    size_t underCount_ = 0;                          // the pieces it holds, as the last frame drew them
+    bool underValid_ = false;                        // it holds them
+    std::vector<uint64_t> lastChange_, prevChange_;  // frames (from 1) of each piece's last two changes
+    std::vector<PixelRect> underDamage_;
     UIMesh mesh_;
     UIMesh bakeMesh_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> subdivided_;
+    std::vector<FlatRect> rects_;
     // Scaled pictures drawn once at their output size: copied whole pixels to whole pixels, a clip cuts
     // them exactly, so redrawing part of one gives what drawing it whole gives.
     struct Scaled {

@@ -64,6 +64,15 @@ TEST(DesktopWindow, FitSizeKeepsTheAspectInsideTheUsableArea) {
     }
 }
 
+TEST(DesktopWindow, TellsGlDrawnByTheCpuFromGlOnAGraphicsCard) {
+    for (const char* cpu :
+         {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Mesa X11 swrast"})
+        EXPECT_TRUE(DesktopWindow::IsSoftwareRasteriser(cpu)) << cpu;
+    for (const char* card : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce RTX 3060/PCIe/SSE2",
+                             "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", ""})
+        EXPECT_FALSE(DesktopWindow::IsSoftwareRasteriser(card)) << card;
+}
+
 TEST(RenderViewport, FitsTheScreenCentredAndMapsPointsBothWays) {
     const RenderViewport half = RenderViewport::Fit(720, 1280, 360, 640);
     EXPECT_FLOAT_EQ(half.scale, 0.5f);

@@ -14,6 +14,9 @@
 #include "engine/render/LookTextures.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextCache.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonTestData.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GUI.h"
@@ -43,7 +46,10 @@ class SceneRendererTest : public ::testing::Test {
         red = WriteSprite(assets, "UI/red", kRed, kRed);
         white = WriteSprite(assets, "UI/white", kWhite, kWhite);
     }
-    void TearDown() override { std::filesystem::remove_all(assets); }
+    void TearDown() override {
+        SkeletonData::ClearCache();
+        std::filesystem::remove_all(assets);
+    }
 
     Rgba Draw(float x, float y) {
         out.Render(engine);
@@ -476,6 +482,15 @@ int Differences(const PixelImage& a, const PixelImage& b) {
     return n;
 }
 
+// The output against a renderer drawing the engine's frame whole.
+::testing::AssertionResult SameAsWhole(const OffscreenRenderer& out, Engine& engine) {
+    OffscreenRenderer whole(720, 1280);
+    whole.Render(engine);
+    const int n = Differences(out.Capture(), whole.Capture());
+    if (n == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << n << " pixels differ from the whole frame's";
+}
+
 RectTransform* Rt(Component* c) {
     return c->gameObject()->GetComponent<RectTransform>();
 }
@@ -588,4 +603,129 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedInTheWorldGivesTheWholeFramesPixel
         EXPECT_EQ(Differences(out.Capture(), whole.Capture()), 0);
         EXPECT_GT(Differences(before, out.Capture()), 0);
     }
+}
+
+namespace {
+// A standing figure (it bobs) on a cell, as the board shows one.
+SkeletonGraphic* Figure(const std::filesystem::path& assets, GameObject* parent, Vector2 at) {
+    const auto file = assets / "Resources" / "Animator" / "hero.json";
+    std::filesystem::create_directories(file.parent_path());
+    if (!std::filesystem::exists(file)) std::ofstream(file) << skeleton_test::kHero;
+    MakeImage("cell", parent, at, {150, 150})->color = {0.9f, 0.85f, 0.7f, 1};
+    GameObject* go = MakeRect("figure", parent, at, {120, 140});
+    go->SetActive(false);
+    auto* figure = go->AddComponent<SkeletonGraphic>();
+    figure->skeletonDataAsset = SkeletonData::Load("Animator/hero");
+    go->SetActive(true);
+    figure->state()->SetAnimation(0, "Stand", true);
+    return figure;
+}
+}  // namespace
+
+// A figure's parts that move are drawn again, not its shadow and label or what lies around it.
+TEST_F(SceneRendererTest, AStandingFigureRedrawsOnlyItsMovingParts) {
+    SkeletonGraphic* figure = Figure(assets, canvas, {-100, 0});
+    ASSERT_NE(figure->skeletonDataAsset, nullptr);
+    out.Render(engine);
+    int most = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        engine.RunFrames(1, 1.0 / 60);
+        out.Render(engine);
+        most = std::max(most, out.scene().stats().redrawn);
+        ASSERT_TRUE(SameAsWhole(out, engine));
+    }
+    EXPECT_GT(most, 0) << "it moves";
+    EXPECT_LT(most, 120 * 140 / 2) << "less than half its rectangle";
+}
+
+// Flat meshes of upright one-colour quads are drawn as rectangles, in either index order; a quad whose
+// colours differ or that stands on a corner stays triangles.
+TEST_F(SceneRendererTest, FlatQuadsDrawAsRectanglesOnlyWhereTheyAreOne) {
+    const Color green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    Image* quads = MakeImage("quads", canvas, {0, 300}, {200, 100});
+    quads->meshHook = [&](const Graphic&, UIMesh& m) {
+        for (float x0 : {-100.f, 20.f}) {  // side by side, a gap between them
+            const int a = m.AddVert({x0, -50, 0}, green, {0, 0}), b = m.AddVert({x0, 50, 0}, green, {0, 1}),
+                      d = m.AddVert({x0 + 80, 50, 0}, green, {1, 1}),
+                      e = m.AddVert({x0 + 80, -50, 0}, green, {1, 0});
+            m.AddTriangle(a, b, d);
+            if (x0 < 0)
+                m.AddTriangle(a, d, e);
+            else
+                m.AddTriangle(d, e, a);
+        }
+    };
+    Image* shaded = MakeImage("shaded", canvas, {0, 0}, {200, 100});
+    shaded->meshHook = [&](const Graphic&, UIMesh& m) {
+        const int a = m.AddVert({-100, -50, 0}, red, {0, 0}), b = m.AddVert({-100, 50, 0}, red, {0, 1}),
+                  d = m.AddVert({100, 50, 0}, green, {1, 1}), e = m.AddVert({100, -50, 0}, green, {1, 0});
+        m.AddTriangle(a, b, d);
+        m.AddTriangle(a, d, e);
+    };
+    Image* diamond = MakeImage("diamond", canvas, {0, -300}, {200, 200});
+    diamond->meshHook = [&](const Graphic&, UIMesh& m) {
+        const int a = m.AddVert({0, -100, 0}, green, {0, 0}), b = m.AddVert({-100, 0, 0}, green, {0, 1}),
+                  d = m.AddVert({0, 100, 0}, green, {1, 1}), e = m.AddVert({100, 0, 0}, green, {1, 0});
+        m.AddTriangle(a, b, d);
+        m.AddTriangle(a, d, e);
+    };
+    out.Render(engine);
+    EXPECT_TRUE(Near(At(out, -60, 300), kGreen));
+    EXPECT_TRUE(Near(At(out, 0, 300), kBlue)) << "between the quads";
+    EXPECT_TRUE(Near(At(out, 60, 300), kGreen));
+    const Rgba middle = At(out, 0, 0);
+    EXPECT_TRUE(middle.r > 60 && middle.g > 60)
+        << "shaded from red to green: " << int(middle.r) << "," << int(middle.g);
+    EXPECT_TRUE(Near(At(out, 0, -300), kGreen));
+    EXPECT_TRUE(Near(At(out, 90, -210), kBlue)) << "the diamond's box corner";
+}
+
+// What lies below a figure that keeps moving is kept drawn in a texture; changes below it, above it, and
+// the figure stopping must still give the whole frame's pixels.
+TEST_F(SceneRendererTest, WhatLiesBelowAMovingFigureIsKeptAndStillFollowsItsChanges) {
+    Image* below = Sprite("below", red, {-200, 0}, {100, 100});  // a scaled picture, under the figure
+    GameObject* later = MakeImage("later", canvas, {-150, 40}, {60, 60})->gameObject();
+    later->SetActive(false);
+    SkeletonGraphic* figure = Figure(assets, canvas, {-100, 0});
+    Image* over = MakeImage("over", canvas, {-60, 30}, {40, 40});
+    over->color = {1, 0, 1, 0.5f};
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the figure stands", [] {}},
+        {"a picture below changes",
+         [&] {
+             below->color = {0.5f, 1, 0.5f, 1};
+         }},
+        {"a picture below moves under the figure",
+         [&] {
+             Rt(below)->anchoredPosition = {-120, 10};
+         }},
+        {"an object below comes", [&] { later->SetActive(true); }},
+        {"an object below goes", [&] { below->gameObject()->SetActive(false); }},
+        {"an object above changes",
+         [&] {
+             over->color = {0, 1, 1, 0.7f};
+         }},
+        {"the figure goes", [&] { figure->gameObject()->SetActive(false); }},
+        {"the figure comes back", [&] { figure->gameObject()->SetActive(true); }},
+    };
+    out.Render(engine);
+    int most = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (int frame = 0; frame < 40; ++frame) {
+            SCOPED_TRACE(frame);
+            engine.RunFrames(1, 1.0 / 60);
+            out.Render(engine);
+            most = std::max(most, out.scene().stats().under);
+            ASSERT_TRUE(SameAsWhole(out, engine));
+        }
+    }
+    EXPECT_GT(most, 2) << "the background and the pictures below the figure come from the texture";
 }
