@@ -22,7 +22,7 @@ bool Component::pendingDestroy() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_) engine().RefreshPassFlags(this);
+    if (gameObject_) engine().RefreshPasses(this);
     if (!gameObject_ || !gameObject_->activeInHierarchy() || engine().callbacksHeld() || !awoken_) return;
     if (enabled) {
         if (!enableCalled_) engine().OnComponentEnabled(this);

@@ -96,7 +96,7 @@ void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     c->seq_ = nextSeq_++;
     components_.push_back(c);
-    RefreshPassFlags(c);
+    RefreshPasses(c);
 }
 
 void Engine::AddToPass(int pass, Component* c) {
@@ -145,7 +145,7 @@ void Engine::PackPass(int pass) {
     for (size_t i = 0; i < list.size(); ++i) list[i].component->passSlot_[pass] = uint32_t(i);
 }
 
-void Engine::RefreshPassFlags(Component* c) {
+void Engine::RefreshPasses(Component* c) {
     const bool ready = c->started_ && c->enabled_ && c->gameObject_ && c->gameObject_->activeInHierarchy_;
     for (int p = 0; p < Component::kPassCount; ++p) {
         const bool listed = c->passSlot_[p] != Component::kNoSlot;
@@ -276,13 +276,14 @@ void Engine::RunStarts() {
         Component* c = pendingStart_[i].Get();
         if (!c || c->started_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        RefreshPassFlags(c);
+        RefreshPasses(c);
         Guard("Start", c, [c] { c->Start(); });
     }
     pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + long(n));
 }
 
 void Engine::RunPass(int pass, void (Component::*fn)(), const char* phase) {
+    // Removed slots and out-of-order entries are tidied here, just before the list is walked.
     if (removedSlots_[pass] > 0 || passUnsorted_[pass]) PackPass(pass);
     // By index: a callback may add to the list and so grow (move) it. What is appended out of order (made
     // ready again by a component called after it) waits for the next frame; see AddToPass.
@@ -446,8 +447,6 @@ void Engine::Sweep() {
         components_.resize(w);
         removedComponents_ = 0;
     }
-    for (int p = 0; p < Component::kPassCount; ++p)
-        if (removedSlots_[p] > 0 || passUnsorted_[p]) PackPass(p);
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
     std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return !s->running && !s->h; });
 }

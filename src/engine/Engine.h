@@ -18,9 +18,9 @@
 //
 // Update lists are walked over a snapshot: a component added during a pass is first called in the next
 // frame; one destroyed during a pass is still called until the end of the frame (it is only marked).
-// Each pass has a dense list of the components that do work in it, each entry beside the one flag the pass
-// decides by (started, enabled and active in the hierarchy), kept up to date when any of those changes, so
-// a pass reads memory in order and touches only the components it calls.
+// Each pass has a list of just the components it calls (started, enabled, active in the hierarchy, and of a
+// class that overrides the callback), in creation order, kept up to date when any of those changes, so a
+// pass touches only the components it calls.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -122,7 +122,7 @@ class Engine {
     void OnComponentEnabled(Component* c);
     void OnComponentLeftActive(Component* c);  // stops its routines
     // Recomputes whether the passes call `c` (after its started, enabled or active state changed).
-    void RefreshPassFlags(Component* c);
+    void RefreshPasses(Component* c);
     bool callbacksHeld() const { return loading_ > 0 || holding_ > 0; }
     std::vector<std::unique_ptr<GameObject>>& rootList() { return roots_; }
 
@@ -192,12 +192,12 @@ class Engine {
     int holding_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // creation order; null where removed until the next sweep
-    std::vector<PassSlot> passes_[4];     // FixedUpdate, Update, LateUpdate, OnGUI
-    size_t removedSlots_[4] = {0, 0, 0, 0};
-    bool passUnsorted_[4] = {false, false, false, false};  // appended out of creation order
-    int runningPass_ = -1;                                 // the pass being called, if any
-    size_t runningEnd_ = 0;                                // its sorted part, [0, end)
-    uint64_t runningSeq_ = 0;                              // the component it is calling
+    std::vector<PassSlot> passes_[Component::kPassCount];  // FixedUpdate, Update, LateUpdate, OnGUI
+    size_t removedSlots_[Component::kPassCount] = {};
+    bool passUnsorted_[Component::kPassCount] = {};  // appended out of creation order
+    int runningPass_ = -1;                           // the pass being called, if any
+    size_t runningEnd_ = 0;                          // its sorted part, [0, end)
+    uint64_t runningSeq_ = 0;                        // the component it is calling
     uint64_t nextSeq_ = 0;
     size_t removedComponents_ = 0;
     std::vector<Handle<Component>> pendingStart_;

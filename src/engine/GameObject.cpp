@@ -69,7 +69,7 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (auto& c : components_) engine_->RefreshPassFlags(c.get());
+    for (auto& c : components_) engine_->RefreshPasses(c.get());
     const bool held = engine_->callbacksHeld();
     if (now) {
         for (size_t i = 0; i < components_.size(); ++i) {

@@ -161,6 +161,8 @@ State& S() {
     return state;
 }
 
+// Takes the writer's batches back (see below). Every call that reads the disk or the queue runs it first, so
+// what the writer has is on disk, or queued again, before it is read.
 bool Collect(bool wait = true, bool* wrote = nullptr);
 
 void SetWhy(std::string* why, std::string text) {
@@ -465,7 +467,7 @@ bool ReplaceFile(const std::string& id, std::string_view bytes, std::string& why
 }  // namespace
 
 void SaveStore::SetFolder(std::string dir) {
-    Collect();  // what the writer has is on disk (or queued again) before the disk is read
+    Collect();
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     if (!S().queue.empty() && dir != S().folder) {
         std::string ids;
@@ -581,7 +583,6 @@ std::optional<Json> Made(const Queued& q, std::string& why) {
     }
 }
 
-// The queued record's file bytes, sealed into `out` (S().plain is the scratch buffer); false with `why`.
 // The queued record's file bytes, sealed into `out`, with `plain` as the scratch buffer; false with `why`.
 // Reads only the record's own copy: the writer thread runs it too.
 bool EncodeWith(const Crypto& c, const Queued& q, std::string& plain, std::string& out, std::string& why) {
@@ -829,7 +830,7 @@ bool SaveStore::CheckSettings(std::string& why) {
 }
 
 std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
-    Collect();  // what the writer has is on disk (or queued again) before the disk is read
+    Collect();
     if (!Usable("copy", id)) return {};
     std::string bytes, why;
     if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) {
@@ -845,7 +846,7 @@ std::string SaveStore::KeepCopy(const std::string& id, const std::string& tag) {
 }
 
 LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
-    Collect();  // what the writer has is on disk (or queued again) before the disk is read
+    Collect();
     if (!Usable("load", id)) return LoadStatus::Absent;
     if (auto q = S().queue.find(id); q != S().queue.end()) {
         std::string why;
@@ -883,7 +884,7 @@ LoadStatus SaveStore::LoadJson(const std::string& id, Json& out) {
 }
 
 bool SaveStore::Exists(const std::string& id) {
-    Collect();  // what the writer has is on disk (or queued again) before the disk is read
+    Collect();
     if (!ValidId(id) || S().folder.empty()) return false;
     if (S().queue.count(id)) return true;
     struct stat st {};
@@ -891,7 +892,7 @@ bool SaveStore::Exists(const std::string& id) {
 }
 
 void SaveStore::Delete(const std::string& id) {
-    Collect();  // what the writer has is on disk (or queued again) before the disk is read
+    Collect();
     if (!Usable("delete", id)) return;
     S().queue.erase(id);
     for (const std::string& p : {PathOf(id), TempPathOf(id)})
@@ -900,7 +901,7 @@ void SaveStore::Delete(const std::string& id) {
 }
 
 std::optional<Json> SaveStore::Peek(const std::string& id) {
-    Collect();  // what the writer has is on disk (or queued again) before the disk is read
+    Collect();
     if (!ValidId(id) || S().folder.empty()) return std::nullopt;
     std::string bytes, why;
     if (ReadWhole(PathOf(id), bytes, why) != ReadResult::Ok) return std::nullopt;

@@ -514,15 +514,11 @@ uint64_t ScaledKey(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, in
 constexpr int64_t kMaxPreScaledPixels = 2048 * 2048;
 }  // namespace
 
-SDL_Texture* SceneRenderer::PreScaled(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h) {
-    if (!software_ || !targets_ || w <= 0 || h <= 0 || int64_t(w) * h > kMaxPreScaledPixels) return nullptr;
-    Scaled& entry = scaled_[ScaledKey(tex, id, src, w, h)];
-    entry.lastFrame = frame_;
-    if (entry.texture || pass_ == Pass::Measure) return entry.texture ? entry.texture : tex;
+SDL_Texture* SceneRenderer::BeginTarget(int w, int h, SDL_Texture*& previous) {
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    previous = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) != 0) {
         SDL_DestroyTexture(target);
         return nullptr;
@@ -531,6 +527,17 @@ SDL_Texture* SceneRenderer::PreScaled(SDL_Texture* tex, uint64_t id, const SDL_R
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    return target;
+}
+
+SDL_Texture* SceneRenderer::PreScaled(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h) {
+    if (!software_ || !targets_ || w <= 0 || h <= 0 || int64_t(w) * h > kMaxPreScaledPixels) return nullptr;
+    Scaled& entry = scaled_[ScaledKey(tex, id, src, w, h)];
+    entry.lastFrame = frame_;
+    if (entry.texture || pass_ == Pass::Measure) return entry.texture ? entry.texture : tex;
+    SDL_Texture* previous = nullptr;
+    SDL_Texture* target = BeginTarget(w, h, previous);
+    if (!target) return nullptr;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
@@ -1089,23 +1096,15 @@ void SceneRenderer::DrawStandIn(const UIMesh& graphicMesh, const Rect& r, const 
 
 // Draws the look at w x h pixels into a new target texture and keeps it; null when the renderer refuses.
 SDL_Texture* SceneRenderer::BakeStandIn(const std::string& key, int w, int h, bool grey) {
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* previous = nullptr;
+    SDL_Texture* target = BeginTarget(w, h, previous);
     if (!target) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, target) != 0) {
-        SDL_DestroyTexture(target);
-        return nullptr;
-    }
     // The bake draws for real, also while a frame is being measured.
     const Pass pass = pass_;
     DrawRecord* record = record_;
     const Stats stats = stats_;
     pass_ = Pass::Draw;
     record_ = nullptr;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
     // One output pixel per local unit, origin at the texture's bottom left, for the duration of the bake.
     const RenderViewport viewport = viewport_;
     const Rect area = areaOut_, clip = clipOut_;

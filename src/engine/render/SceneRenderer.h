@@ -187,6 +187,9 @@ class SceneRenderer {
     void DrawStandIn(const UIMesh& graphicMesh, const Rect& localRect, const Affine& toScreen,
                      const std::string& key, const Color& color, const Tint& tint);
     SDL_Texture* BakeStandIn(const std::string& key, int width, int height, bool grey);
+    // A new transparent w x h target texture, made the render target (the one before it in `previous`);
+    // null, with the target unchanged, when the renderer refuses.
+    SDL_Texture* BeginTarget(int w, int h, SDL_Texture*& previous);
     void DrawGlyph(const LookGlyph& glyph, const Affine& toScreen, const Color& color, bool grey);
     void DrawSpriteName(const Rect& localRect, const Affine& toScreen, const std::string& key,
                         const Tint& tint);
