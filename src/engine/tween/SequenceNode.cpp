@@ -48,6 +48,7 @@ bool SequenceNode::Insert(double at, const std::shared_ptr<TweenNode>& node, boo
     }
     at = std::max(0.0, at);
     node->nested = true;
+    TweenNode::NoteLeaving();
     node->parent = this;
     node->delayDone = true;
     const double start = at + std::max(0.0, node->delay);

@@ -101,7 +101,10 @@ void TweenManager::Update() {
     }
     inPass_ = false;
     auto gone = [](const std::shared_ptr<TweenNode>& t) { return t->killed || t->nested; };
-    std::erase_if(active_, gone);
+    if (const uint64_t leaves = TweenNode::LeaveCount(); leaves != sweptAt_) {
+        sweptAt_ = leaves;  // taken first: a node killed while the list is swept is swept next frame
+        std::erase_if(active_, gone);
+    }
     for (auto& t : pending_)
         if (!gone(t)) active_.push_back(std::move(t));
     pending_.clear();

@@ -6,6 +6,7 @@
 // During a pass: a tween added (by a callback, say) waits in a side list and is first stepped in the next
 // pass; a tween killed is only marked, skipped from then on, and swept at the end of the pass. A tween whose
 // target is gone is killed (OnKill runs) when the pass reaches it, before its setter could run.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,7 @@ class TweenManager {
     std::vector<std::shared_ptr<TweenNode>> active_;
     std::vector<std::shared_ptr<TweenNode>> pending_;  // added during a pass
     bool inPass_ = false;
+    uint64_t sweptAt_ = ~uint64_t(0);  // TweenNode::LeaveCount() at the last sweep of active_
 };
 
 }  // namespace engine

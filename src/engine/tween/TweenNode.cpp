@@ -9,6 +9,7 @@ namespace engine {
 void TweenNode::Kill() {
     if (killed) return;
     killed = true;
+    NoteLeaving();
     playing = false;
     OnKilled();
     Run(&Milestones::onKill);
@@ -18,6 +19,7 @@ void TweenNode::EnsureStarted() {
     delayDone = true;
     if (started) return;
     loopDuration_ = ComputeLoopDuration();
+    loopRate_ = loopDuration_ > 0 ? 1 / loopDuration_ : 0;
     started = true;
     Startup();
     Run(&Milestones::onStart);

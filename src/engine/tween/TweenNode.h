@@ -10,6 +10,7 @@
 //
 // Callbacks may do anything, including controlling or killing this node: every step re-checks `killed` and
 // the generation counter `gen` (bumped by each Goto/Rewind) after a callback and stops when either changed.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -27,6 +28,11 @@ class TweenNode {
     static constexpr double kEps = 1e-5;
 
     virtual ~TweenNode() = default;
+
+    // Moves whenever some node is killed or nested into a sequence: a manager's list needs a sweep only
+    // after this moved, so a frame where no tween left does not walk every node a second time.
+    static uint64_t LeaveCount() { return leaveCount_.load(std::memory_order_relaxed); }
+    static void NoteLeaving() { leaveCount_.fetch_add(1, std::memory_order_relaxed); }
 
     // Fields in the order a frame reads them, so that a running tween's frame touches one or two cache
     // lines of the node (and its value tween's fields follow soon after).
@@ -49,6 +55,7 @@ class TweenNode {
     int loops = 1;  // -1: for ever; 0 is taken as 1
     double elapsed = 0;
     double loopDuration_ = 0;  // ComputeLoopDuration() as it stood at the start
+    double loopRate_ = 0;      // 1 / loopDuration_ (0 for empty loops): a frame multiplies, never divides
     TweenTarget target;
     std::function<void()> onUpdate;
     double delay = 0;  // seconds before the first start
@@ -126,6 +133,7 @@ class TweenNode {
     void AdvanceSlow(double dt);
 
     std::unique_ptr<Milestones> milestones_;
+    static inline std::atomic<uint64_t> leaveCount_{0};
 
   protected:
     // Seconds of one loop, as the node's contents make it.
@@ -148,7 +156,7 @@ class TweenNode {
         const double t = backward ? d - pos : pos;
         float x;
         if (d > 0)
-            x = float(t <= 0 ? 0.0 : t >= d ? 1.0 : t / d);
+            x = float(t <= 0 ? 0.0 : t >= d ? 1.0 : started ? t * loopRate_ : t / d);
         else
             x = (atEnd != backward) ? 1.f : 0.f;
         Render(loopIndex, t, x, backward, events);

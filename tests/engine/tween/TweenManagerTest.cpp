@@ -254,3 +254,22 @@ TEST(TweenManagerLifetime, RunsAreRepeatableFrameForFrame) {
     };
     EXPECT_EQ(run(), run());
 }
+
+// The pass sweeps its list only on frames after some tween left it: a tween killed between frames must
+// still let go of what its callbacks hold by the next frame, among tweens that never leave.
+TEST_F(TweenTest, ATweenKilledBetweenFramesLetsGoOfItsCallbacksByTheNextFrame) {
+    float running = 0;
+    FloatTo(running, 1, 100).SetLoops(-1);
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> hold = held;
+    float a = 0;
+    Tween killed = Tweens::To([&a] { return a; }, [&a, held](float x) { a = x; }, 1.f, 10.f);
+    held.reset();
+    Frame(3);  // frames where nothing left
+    ASSERT_FALSE(hold.expired());
+
+    killed.Kill();
+    Frame();
+    EXPECT_TRUE(hold.expired());
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+}
