@@ -159,6 +159,38 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 int64_t Area(const PixelRect& r) {
     return Empty(r) ? 0 : int64_t(r.w) * r.h;
 }
+PixelRect Common(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+bool MeetsAny(const PixelRect& a, const std::vector<PixelRect>& rects) {
+    return std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return Meet(a, r); });
+}
+// Appends the parts of `a` outside every one of `holes`, none overlapping another.
+void Subtract(const PixelRect& a, const std::vector<PixelRect>& holes, std::vector<PixelRect>& out) {
+    const size_t begin = out.size();
+    if (Empty(a)) return;
+    out.push_back(a);
+    for (const PixelRect& h : holes) {
+        for (size_t i = begin; i < out.size();) {
+            const PixelRect r = out[i];
+            if (!Meet(r, h)) {
+                ++i;
+                continue;
+            }
+            out[i] = out.back();
+            out.pop_back();
+            // The bands of r around h: above, below, then left and right of it.
+            const int y0 = std::max(r.y, h.y), y1 = std::min(r.y + r.h, h.y + h.h);
+            if (h.y > r.y) out.push_back({r.x, r.y, r.w, h.y - r.y});
+            if (r.y + r.h > h.y + h.h) out.push_back({r.x, h.y + h.h, r.w, r.y + r.h - h.y - h.h});
+            if (h.x > r.x) out.push_back({r.x, y0, h.x - r.x, y1 - y0});
+            if (r.x + r.w > h.x + h.w) out.push_back({h.x + h.w, y0, r.x + r.w - h.x - h.w, y1 - y0});
+        }
+    }
+}
 
 // FNV-1a over the bytes of the drawing calls.
 constexpr uint64_t kDigestSeed = 1469598103934665603ull;
@@ -201,8 +233,9 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     const Stats counted = stats_;
     pass_ = Pass::Draw;
     NoteChanges();
-    const size_t under = UpdateUnder();
-    FindDamage(under);
+    const size_t kept = UpdateUnder();
+    FindDamage(kept > 0);
+    const Layer layer = kept > 0 ? Layer::OverKept : Layer::All;
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
@@ -212,17 +245,17 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
         SDL_RenderClear(renderer_);
         SetClip(false, {});
         ApplyClip();
-        if (under > 0) CopyUnder({0, 0, viewport.outputWidth, viewport.outputHeight});
-        DrawContent(nullptr, under);
+        if (kept > 0) CopyUnder({0, 0, viewport.outputWidth, viewport.outputHeight});
+        DrawContent(nullptr, layer);
         stats_.redrawn = viewport.outputWidth * viewport.outputHeight;
     } else {
         for (const PixelRect& d : damage_) {
-            // Everything here is drawn again as a whole frame would draw it, clipped to the area: the pieces
-            // below the changing ones from their texture.
+            // Everything here is drawn again as a whole frame would draw it, clipped to the area: the kept
+            // pieces from their texture.
             areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
             SetClip(false, {});
             ApplyClip();
-            if (under > 0) {
+            if (kept > 0) {
                 CopyUnder(d);
             } else {
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -230,7 +263,7 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
                 const SDL_Rect all{d.x, d.y, d.w, d.h};
                 SDL_RenderFillRect(renderer_, &all);
             }
-            DrawContent(&d, under);
+            DrawContent(&d, layer);
             stats_.redrawn += d.w * d.h;
         }
         areaOut_ = fullArea;
@@ -238,11 +271,12 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     const int redrawn = stats_.redrawn;
     stats_ = counted;
     stats_.redrawn = redrawn;
-    stats_.under = int(under);
-    underCount_ = under;
+    stats_.under = int(kept);
     valid_ = true;
     records_.swap(lastRecords_);
     calls_.swap(lastCalls_);
+    kept_.swap(lastKept_);
+    zones_.swap(lastZones_);
     items_.clear();  // its pointers are only good for this frame
     world_.clear();
 
@@ -255,18 +289,61 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     return redrawn > 0;
 }
 
-void SceneRenderer::DrawContent(const PixelRect* area, size_t from, size_t to) {
+void SceneRenderer::DrawContent(const PixelRect* area, Layer layer) {
     size_t k = 0;
+    const Rect areaOut = areaOut_;
+    const PixelRect whole{0, 0, viewport_.outputWidth, viewport_.outputHeight};
+    excluded_.clear();  // the zones of the changing pieces so far
+    // A kept piece in parts of its area, each its own clip.
+    auto inParts = [&](auto&& draw) {
+        for (const PixelRect& p : parts_) {
+            areaOut_ = Intersect(areaOut, {float(p.x), float(p.y), float(p.w), float(p.h)});
+            SetClip(false, {});
+            ApplyClip();
+            draw();
+        }
+        areaOut_ = areaOut;
+        SetClip(false, {});
+        ApplyClip();
+    };
     // In the draw pass the records are the measured ones, in the same order.
     auto piece = [&](auto&& draw) {
+        const size_t i = k++;
         if (pass_ == Pass::Measure) {
             BeginRecord();
             draw();
             EndRecord();
-        } else if (k >= from && k < to && (!area || Meet(records_[k].bounds, *area))) {
-            draw();
+            return;
         }
-        ++k;
+        const PixelRect& bounds = records_[i].bounds;
+        const bool meets = !area || Meet(bounds, *area);
+        if (layer == Layer::All) {
+            if (meets) draw();
+            return;
+        }
+        if (!kept_[i]) {
+            if (layer == Layer::OverKept && meets) draw();
+            if (!Empty(zones_[i])) excluded_.push_back(zones_[i]);
+            return;
+        }
+        if (!meets) return;
+        if (excluded_.empty()) {
+            if (layer == Layer::Kept) draw();  // no zone below it: wholly in the texture
+            return;
+        }
+        const PixelRect cut = Common(area ? *area : whole, bounds);
+        parts_.clear();
+        if (layer == Layer::Kept) {
+            Subtract(cut, excluded_, parts_);
+        } else {
+            // Inside the zones: the parts of each zone that no zone before it took.
+            for (const PixelRect& z : excluded_) {
+                scratch_.clear();
+                Subtract(Common(cut, z), parts_, scratch_);
+                parts_.insert(parts_.end(), scratch_.begin(), scratch_.end());
+            }
+        }
+        if (!parts_.empty()) inParts(draw);
     };
     SetClip(false, {});
     ApplyClip();
@@ -335,36 +412,30 @@ void SceneRenderer::NoteChanges() {
     }
 }
 
-void SceneRenderer::Differences(size_t wasEnd, size_t nowEnd, std::vector<PixelRect>& out) const {
-    wasEnd = std::min(wasEnd, lastRecords_.size());
-    nowEnd = std::min(nowEnd, records_.size());
-    for (size_t i = 0; i < std::max(wasEnd, nowEnd); ++i) {
-        const DrawRecord* now = i < nowEnd ? &records_[i] : nullptr;
-        const DrawRecord* was = i < wasEnd ? &lastRecords_[i] : nullptr;
-        if (now && was && now->digest == was->digest && now->bounds == was->bounds) continue;
-        if (now && was && now->calls == was->calls) {
-            // The same calls but some: only those that differ (a figure's body bobs, its shadow and
-            // label stay).
-            for (uint32_t c = 0; c < now->calls; ++c) {
-                const CallRecord& a = calls_[now->firstCall + c];
-                const CallRecord& b = lastCalls_[was->firstCall + c];
-                if (a == b) continue;
-                if (!Empty(b.bounds)) out.push_back(b.bounds);
-                if (!Empty(a.bounds)) out.push_back(a.bounds);
-            }
-            continue;
+void SceneRenderer::PieceDifferences(const DrawRecord* now, const DrawRecord* was,
+                                     std::vector<PixelRect>& out) const {
+    if (now && was && now->digest == was->digest && now->bounds == was->bounds) return;
+    if (now && was && now->calls == was->calls) {
+        // The same calls but some: only those that differ (a figure's body bobs, its shadow and label
+        // stay).
+        for (uint32_t c = 0; c < now->calls; ++c) {
+            const CallRecord& a = calls_[now->firstCall + c];
+            const CallRecord& b = lastCalls_[was->firstCall + c];
+            if (a == b) continue;
+            if (!Empty(b.bounds)) out.push_back(b.bounds);
+            if (!Empty(a.bounds)) out.push_back(a.bounds);
         }
-        if (was && !Empty(was->bounds)) out.push_back(was->bounds);
-        if (now && !Empty(now->bounds)) out.push_back(now->bounds);
+        return;
     }
+    if (was && !Empty(was->bounds)) out.push_back(was->bounds);
+    if (now && !Empty(now->bounds)) out.push_back(now->bounds);
 }
 
 // Merges areas where one area around both costs no more than the two (overlapping areas are each drawn
-// whole, so they may stay apart), and grows an area over every scaled picture among this frame's pieces
-// [from, to) that it cuts (as drawn again), until neither changes anything. True when the areas cover much
-// of the output: one redraw of all of it costs less than many pieces.
-bool SceneRenderer::Tidy(std::vector<PixelRect>& areas, size_t from, size_t to) const {
-    to = std::min(to, records_.size());
+// whole, so they may stay apart), and grows an area over every scaled picture among the pieces that
+// `layer` draws that it cuts (as drawn again), until neither changes anything. True when the areas cover
+// much of the output: one redraw of all of it costs less than many pieces.
+bool SceneRenderer::Tidy(std::vector<PixelRect>& areas, Layer layer) const {
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t i = 0; i < areas.size() && !changed; ++i)
@@ -378,7 +449,9 @@ bool SceneRenderer::Tidy(std::vector<PixelRect>& areas, size_t from, size_t to) 
                 }
         if (changed) continue;
         for (PixelRect& d : areas)
-            for (size_t k = from; k < to; ++k) {
+            for (size_t k = 0; k < records_.size(); ++k) {
+                // Kept pieces that a zone would cut are not kept: a layer draws the ones it has whole.
+                if (layer == Layer::Kept ? !kept_[k] : layer == Layer::OverKept && kept_[k]) continue;
                 const DrawRecord& r = records_[k];
                 if (!r.exact && Meet(r.bounds, d) && !Holds(d, r.bounds)) {
                     d = Union(d, r.bounds);
@@ -391,28 +464,49 @@ bool SceneRenderer::Tidy(std::vector<PixelRect>& areas, size_t from, size_t to) 
     return area * 10 > int64_t(viewport_.outputWidth) * viewport_.outputHeight * 6;
 }
 
-void SceneRenderer::FindDamage(size_t under) {
+void SceneRenderer::FindDamage(bool kept) {
     damage_.clear();
     if (!valid_) {
         damage_.push_back({0, 0, viewport_.outputWidth, viewport_.outputHeight});
         return;
     }
-    Differences(SIZE_MAX, SIZE_MAX, damage_);
+    for (size_t i = 0; i < std::max(records_.size(), lastRecords_.size()); ++i)
+        PieceDifferences(i < records_.size() ? &records_[i] : nullptr,
+                         i < lastRecords_.size() ? &lastRecords_[i] : nullptr, damage_);
     // The pieces in the texture below come whole from it, however an area cuts them.
-    if (Tidy(damage_, under, SIZE_MAX)) valid_ = false;
+    if (Tidy(damage_, kept ? Layer::OverKept : Layer::All)) valid_ = false;
 }
 
-// The pieces below the first that changed twice within kHotFrames go into the texture (those that
+// Pieces that changed twice within kHotFrames keep changing; the rest are kept in the texture (those that
 // change seldom too: their areas are drawn again in it as in the output).
 size_t SceneRenderer::UpdateUnder() {
+    const size_t n = records_.size();
+    kept_.assign(n, 0);
+    zones_.assign(n, {});
     if (!targets_) return 0;
-    size_t under = records_.size();
-    for (size_t i = 0; i < records_.size(); ++i)
-        if (prevChange_[i] != 0 && frame_ + 1 - prevChange_[i] < kHotFrames) {
-            under = i;
-            break;
+    size_t kept = 0;
+    excluded_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const DrawRecord& r = records_[i];
+        bool changing = prevChange_[i] != 0 && frame_ + 1 - prevChange_[i] < kHotFrames;
+        // A scaled picture that a zone would cut is drawn whole over the texture instead.
+        if (!changing && !r.exact && MeetsAny(r.bounds, excluded_)) changing = true;
+        if (!changing) {
+            kept_[i] = 1;
+            ++kept;
+            continue;
         }
-    if (under == 0) {
+        PixelRect zone = r.bounds;
+        if (i < lastZones_.size() && !Empty(lastZones_[i])) {
+            // A zone keeps what a bobbing figure or a pointing hand covers, so the texture settles; one
+            // that would grow past four times the piece starts again from it (something flying across).
+            const PixelRect grown = Union(lastZones_[i], zone);
+            if (Empty(zone) || Area(grown) <= 4 * Area(zone)) zone = grown;
+        }
+        zones_[i] = zone;
+        if (!Empty(zone)) excluded_.push_back(zone);
+    }
+    if (kept == 0) {
         underValid_ = false;
         return 0;
     }
@@ -427,10 +521,23 @@ size_t SceneRenderer::UpdateUnder() {
     }
     underDamage_.clear();
     if (underValid_) {
-        Differences(underCount_, under, underDamage_);
-        if (Tidy(underDamage_, 0, under)) underValid_ = false;
+        for (size_t i = 0; i < std::max(n, lastRecords_.size()); ++i) {
+            // Where a zone came or went, what the texture holds there changes: a zone that grows by a
+            // strip changes only the strip.
+            const PixelRect was = i < lastZones_.size() ? lastZones_[i] : PixelRect{};
+            const PixelRect now = i < n ? zones_[i] : PixelRect{};
+            if (!(was == now)) {
+                Subtract(was, {now}, underDamage_);
+                Subtract(now, {was}, underDamage_);
+            }
+            const bool wasKept = i < lastKept_.size() && lastKept_[i], nowKept = i < n && kept_[i];
+            if (wasKept || nowKept)
+                PieceDifferences(nowKept ? &records_[i] : nullptr, wasKept ? &lastRecords_[i] : nullptr,
+                                 underDamage_);
+        }
+        if (Tidy(underDamage_, Layer::Kept)) underValid_ = false;
     }
-    if (underValid_ && underDamage_.empty()) return under;
+    if (underValid_ && underDamage_.empty()) return kept;
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, under_) != 0) {
         underValid_ = false;
@@ -444,7 +551,7 @@ size_t SceneRenderer::UpdateUnder() {
         SDL_RenderClear(renderer_);
         SetClip(false, {});
         ApplyClip();
-        DrawContent(nullptr, 0, under);
+        DrawContent(nullptr, Layer::Kept);
     } else {
         for (const PixelRect& d : underDamage_) {
             areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
@@ -454,7 +561,7 @@ size_t SceneRenderer::UpdateUnder() {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             const SDL_Rect all{d.x, d.y, d.w, d.h};
             SDL_RenderFillRect(renderer_, &all);
-            DrawContent(&d, 0, under);
+            DrawContent(&d, Layer::Kept);
         }
         areaOut_ = fullArea;
     }
@@ -462,7 +569,7 @@ size_t SceneRenderer::UpdateUnder() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
     underValid_ = true;
-    return under;
+    return kept;
 }
 
 void SceneRenderer::CopyUnder(const PixelRect& d) {

@@ -73,7 +73,7 @@ class SceneRenderer {
         int figures = 0;    // skeleton figures in the world
         int triangles = 0;  // drawn as triangles rather than rectangles
         int redrawn = 0;    // output pixels drawn again this frame (0: the frame did not change)
-        int under = 0;      // pieces drawn from the texture kept below the changing ones
+        int under = 0;      // pieces drawn (wholly or partly) from the texture kept below the changing ones
     };
     // Output pixels, origin top left.
     struct PixelRect {
@@ -142,9 +142,13 @@ class SceneRenderer {
     static bool FlatRects(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
                           std::vector<FlatRect>& out);
 
-    // Every world renderer, graphic and label of the frame, in order; in the draw pass only pieces
-    // [from, to) whose bounds meet `area`.
-    void DrawContent(const PixelRect* area, size_t from = 0, size_t to = SIZE_MAX);
+    // What a draw pass draws: every piece; the kept ones into their texture, each outside the zones of the
+    // changing pieces before it; or, over a copy of that texture, the rest: the changing pieces, and the
+    // kept ones inside those zones.
+    enum class Layer { All, Kept, OverKept };
+    // Every world renderer, graphic and label of the frame, in order; in the draw pass only those of
+    // `layer` whose bounds meet `area` (null: all of the output).
+    void DrawContent(const PixelRect* area, Layer layer = Layer::All);
     void CollectWorld(Engine& engine);
     void DrawWorldItem(const Renderer& r);
     // An immediate-mode label of the frame (engine/ui/GUI.h), over everything else.
@@ -154,13 +158,14 @@ class SceneRenderer {
     void BeginCall();
     // When each piece changed (by its place in the frame).
     void NoteChanges();
-    // The areas where this frame's pieces [0, nowEnd) draw otherwise than the last frame's [0, wasEnd).
-    void Differences(size_t wasEnd, size_t nowEnd, std::vector<PixelRect>& out) const;
-    bool Tidy(std::vector<PixelRect>& areas, size_t from, size_t to) const;
-    // The areas to redraw, from this frame's records against the last frame's; pieces [0, under) come
-    // from the texture below.
-    void FindDamage(size_t under);
-    // Brings the texture below up to this frame; how many pieces it holds (0: none).
+    // The areas where a piece draws otherwise than it did (either may be null: it came or went).
+    void PieceDifferences(const DrawRecord* now, const DrawRecord* was, std::vector<PixelRect>& out) const;
+    bool Tidy(std::vector<PixelRect>& areas, Layer layer) const;
+    // The areas to redraw, from this frame's records against the last frame's; with `kept`, the kept
+    // pieces come from the texture below.
+    void FindDamage(bool kept);
+    // Sorts this frame's pieces into kept and changing ones and brings the texture below up to this
+    // frame; how many pieces it holds (0: none, or no texture).
     size_t UpdateUnder();
     void CopyUnder(const PixelRect& area);
     // The drawing calls, through which both passes go.
@@ -226,13 +231,18 @@ class SceneRenderer {
     std::vector<CallRecord> calls_, lastCalls_;
     DrawRecord* record_ = nullptr;  // the one being measured
     std::vector<PixelRect> damage_;
-    // The pieces below the first that keeps changing (a standing figure), drawn into a texture of the
-    // output's size: an area drawn again starts from a copy of it instead of drawing them all again.
+    // The pieces that stay as they are, drawn into a texture of the output's size: an area drawn again
+    // starts from a copy of it instead of drawing them all again. A piece that keeps changing (a standing
+    // figure) has a zone, the bounds it drew in while changing; each kept piece is in the texture outside
+    // the zones of the changing pieces before it, so at every pixel the texture holds what lies below
+    // the first changing piece there, and a piece above one figure still comes from it elsewhere.
     static constexpr uint64_t kHotFrames = 30;  // two changes within this many frames: keeps changing
     SDL_Texture* under_ = nullptr;
     int underW_ = 0, underH_ = 0;
-    size_t underCount_ = 0;                          // the pieces it holds, as the last frame drew them
-    bool underValid_ = false;                        // it holds them
+    bool underValid_ = false;                   // it holds the last frame's kept pieces
+    std::vector<uint8_t> kept_, lastKept_;      // by piece: in the texture
+    std::vector<PixelRect> zones_, lastZones_;  // by piece: the zone of a changing one
+    std::vector<PixelRect> excluded_, parts_, scratch_;
     std::vector<uint64_t> lastChange_, prevChange_;  // frames (from 1) of each piece's last two changes
     std::vector<PixelRect> underDamage_;
     UIMesh mesh_;

@@ -620,6 +620,35 @@ SkeletonGraphic* Figure(const std::filesystem::path& assets, GameObject* parent,
     figure->state()->SetAnimation(0, "Stand", true);
     return figure;
 }
+
+// A change to the scene, then frames in which `everyFrame` runs before each.
+struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<void()> everyFrame = [] {};
+};
+
+// Plays each step for 40 frames (enough for a piece to count as changing and to settle again), each frame
+// drawn as the whole frame would be. The most pieces the texture gave, by step.
+std::vector<int> PlaySteps(Engine& engine, OffscreenRenderer& out, const std::vector<Step>& steps) {
+    std::vector<int> most;
+    out.Render(engine);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        most.push_back(0);
+        for (int frame = 0; frame < 40; ++frame) {
+            SCOPED_TRACE(frame);
+            step.everyFrame();
+            engine.RunFrames(1, 1.0 / 60);
+            out.Render(engine);
+            most.back() = std::max(most.back(), out.scene().stats().under);
+            EXPECT_TRUE(SameAsWhole(out, engine));
+            if (::testing::Test::HasFailure()) return most;
+        }
+    }
+    return most;
+}
 }  // namespace
 
 // A figure's parts that move are drawn again, not its shadow and label or what lies around it.
@@ -691,11 +720,7 @@ TEST_F(SceneRendererTest, WhatLiesBelowAMovingFigureIsKeptAndStillFollowsItsChan
     Image* over = MakeImage("over", canvas, {-60, 30}, {40, 40});
     over->color = {1, 0, 1, 0.5f};
 
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Step steps[] = {
+    const std::vector<Step> steps{
         {"the figure stands", [] {}},
         {"a picture below changes",
          [&] {
@@ -714,18 +739,61 @@ TEST_F(SceneRendererTest, WhatLiesBelowAMovingFigureIsKeptAndStillFollowsItsChan
         {"the figure goes", [&] { figure->gameObject()->SetActive(false); }},
         {"the figure comes back", [&] { figure->gameObject()->SetActive(true); }},
     };
-    out.Render(engine);
-    int most = 0;
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
-        for (int frame = 0; frame < 40; ++frame) {
-            SCOPED_TRACE(frame);
-            engine.RunFrames(1, 1.0 / 60);
-            out.Render(engine);
-            most = std::max(most, out.scene().stats().under);
-            ASSERT_TRUE(SameAsWhole(out, engine));
-        }
-    }
-    EXPECT_GT(most, 2) << "the background and the pictures below the figure come from the texture";
+    const std::vector<int> most = PlaySteps(engine, out, steps);
+    EXPECT_GT(*std::max_element(most.begin(), most.end()), 2)
+        << "the background and the pictures below the figure come from the texture";
+}
+
+// Pieces above a moving figure come from the texture too, outside the zone the figure moves in: one beside
+// it, a shade over it (the guide's dimmed page), a board under a figure that overlaps another
+// figure's zone by a strip. Changes to them, pieces moving into a zone and the figure walking off must
+// still give the whole frame's pixels.
+TEST_F(SceneRendererTest, PiecesAboveAMovingFigureComeFromTheTextureOutsideItsZone) {
+    SkeletonGraphic* high = Figure(assets, canvas, {-100, 300});
+    Image* board = MakeImage("board", canvas, {0, 0}, {600, 500});  // its top edge under the high figure
+    board->color = {0.3f, 0.6f, 0.3f, 1};
+    SkeletonGraphic* figure = Figure(assets, canvas, {-100, 0});
+    Image* aside = Sprite("aside", white, {200, -400}, {80, 80});
+    Image* slider = MakeImage("slider", canvas, {100, -40}, {30, 30});  // under the shade
+    slider->color = {1, 0.5f, 0, 1};
+    Image* shade = MakeImage("shade", canvas, {0, -100}, {720, 400});  // over the whole figure
+    shade->color = {0, 0, 0, 0.5f};
+    Image* scaled = Sprite("scaled", red, {200, 100}, {70, 50});
+
+    const std::vector<Step> steps{
+        {"the figures stand", [] {}},
+        {"a piece beside the figure changes",
+         [&] {
+             aside->color = {1, 1, 0, 1};
+         }},
+        {"the shade over the figure changes",
+         [&] {
+             shade->color = {0.2f, 0, 0, 0.6f};
+         }},
+        {"the board below one figure and over another's strip changes",
+         [&] {
+             board->color = {0.5f, 0.3f, 0.3f, 1};
+         }},
+        {"a piece moves into the figure's zone",
+         [&] {
+             Rt(aside)->anchoredPosition = {-110, 20};
+         }},
+        {"a scaled picture moves over the figure",
+         [&] {
+             Rt(scaled)->anchoredPosition = {-90, -10};
+         }},
+        {"a picture under the shade slides a pixel a frame (its zone grows by strips)", [] {},
+         [&] {
+             Rt(slider)->anchoredPosition += Vector2{1, 0};
+         }},
+        {"the figure walks off",
+         [&] {
+             Rt(figure)->anchoredPosition = {150, 400};
+         }},
+        {"the high figure goes", [&] { high->gameObject()->SetActive(false); }},
+    };
+    const std::vector<int> most = PlaySteps(engine, out, steps);
+    // The background, two cells, the board, the piece beside, the shade, the scaled picture and the slider.
+    ASSERT_FALSE(most.empty());
+    EXPECT_GE(most[0], 8) << "every piece but the two figures comes from the texture";
 }
