@@ -1,9 +1,12 @@
 #include "xiake/battle/Bullet.h"
 
+#include <cmath>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UITweens.h"
+#include "xiake/battle/BattleUtil.h"
 #include "xiake/battle/Enemy.h"
 #include "xiake/battle/FightManager.h"
 #include "xiake/battle/Player.h"
@@ -50,6 +53,19 @@ void Bullet::Finish() {
     engine::Tweens::Kill(go);
     engine::Destroy(this);
     if (go->activeSelf()) ObjectPool::Instance()->Unspawn(go);
+}
+
+Bullet* Bullet::Spawn(const std::string& effect, engine::GameObject* shooter, engine::GameObject* from,
+                      engine::GameObject* aimAt, float turn) {
+    engine::GameObject* b = ObjectPool::Instance()->Spawn(effect, Const::Path_EffectPrefabs);
+    if (!b) return nullptr;
+    engine::Tweens::Kill(b);
+    b->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    b->transform().SetPosition((from ? from : shooter)->transform().position());
+    const engine::Vector3 to = aimAt->transform().position() - shooter->transform().position();
+    const float angle = std::abs(battle::SignedAngle(battle::Up(shooter), {to.x, to.y}));
+    b->transform().SetEulerAngles({0, 0, turn * angle});
+    return b->AddComponent<Bullet>();
 }
 
 engine::Routine Bullet::BulletFollow(engine::Handle<Bullet> self, engine::Handle<Enemy> target, float damage,

@@ -10,8 +10,10 @@
 // every step, and takes a target that was returned to the pool (or set up again for another life) as gone:
 // the bullet then stops where it is and waits for the next battle start.
 #include <any>
+#include <string>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
@@ -28,6 +30,11 @@ class Bullet : public engine::Component {
     void Start() override;
     void EndBullet(const std::any& msg = {});
 
+    // A shot's bullet: the pooled effect `effect` at half size, at `from` (the shooter's attack root, else
+    // the shooter), turned about z by `turn` times the angle from the shooter's up to `aimAt` (fighters turn
+    // it the other way); null when the pool has no such effect.
+    static Bullet* Spawn(const std::string& effect, engine::GameObject* shooter, engine::GameObject* from,
+                         engine::GameObject* aimAt, float turn);
     // A fighter's bullet at an enemy; start it on the shooter: shooter->StartCoroutine(...).
     static engine::Routine BulletFollow(engine::Handle<Bullet> self, engine::Handle<Enemy> target,
                                         float damage, float bulletSpeed, int type);

@@ -266,18 +266,9 @@ engine::Routine Enemy::AttackLoop(engine::Handle<Enemy> self, int life) {
         Player* target = e->nowPlayer.Get();
         AudioManager::Instance().Play(e->data.type != EnemyData::EnemyType::Car ? Const::Sound_lei
                                                                                 : Const::Sound_jian);
-        if (engine::GameObject* b =
-                ObjectPool::Instance()->Spawn(e->data.bulletEffectName, Const::Path_EffectPrefabs)) {
-            engine::Tweens::Kill(b);
-            b->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
-            engine::GameObject* root = e->attackRoot.Get() ? e->attackRoot.Get() : e->gameObject();
-            b->transform().SetPosition(root->transform().position());
-            engine::GameObject* aimAt = target->getRoot.Get() ? target->getRoot.Get() : target->gameObject();
-            const engine::Vector3 to =
-                aimAt->transform().position() - e->gameObject()->transform().position();
-            const float angle = std::abs(battle::SignedAngle(battle::Up(e->gameObject()), {to.x, to.y}));
-            b->transform().SetEulerAngles({0, 0, angle});
-            auto* bullet = b->AddComponent<Bullet>();
+        engine::GameObject* aimAt = target->getRoot.Get() ? target->getRoot.Get() : target->gameObject();
+        if (Bullet* bullet =
+                Bullet::Spawn(e->data.bulletEffectName, e->gameObject(), e->attackRoot.Get(), aimAt, 1)) {
             e->StartCoroutine(Bullet::BulletFollow(bullet, e->nowPlayer, e->data.damage, e->data.bulletSpeed,
                                                    int(e->data.type)));
         }

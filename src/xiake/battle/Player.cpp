@@ -348,18 +348,9 @@ engine::Routine Player::AttackLoop(engine::Handle<Player> self, int life) {
         Enemy* target = p->nowEnemy.Get();
         AudioManager::Instance().Play(p->data.type != PlayerData::PlayerType::Car ? Const::Sound_lei
                                                                                   : Const::Sound_jian);
-        if (engine::GameObject* b =
-                ObjectPool::Instance()->Spawn(p->data.bulletEffectName, Const::Path_EffectPrefabs)) {
-            engine::Tweens::Kill(b);
-            b->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
-            engine::GameObject* root = p->attackRoot.Get() ? p->attackRoot.Get() : p->gameObject();
-            b->transform().SetPosition(root->transform().position());
-            engine::GameObject* aimAt = target->getRoot.Get() ? target->getRoot.Get() : target->gameObject();
-            const engine::Vector3 to =
-                aimAt->transform().position() - p->gameObject()->transform().position();
-            const float angle = std::abs(battle::SignedAngle(battle::Up(p->gameObject()), {to.x, to.y}));
-            b->transform().SetEulerAngles({0, 0, -angle});
-            auto* bullet = b->AddComponent<Bullet>();
+        engine::GameObject* aimAt = target->getRoot.Get() ? target->getRoot.Get() : target->gameObject();
+        if (Bullet* bullet =
+                Bullet::Spawn(p->data.bulletEffectName, p->gameObject(), p->attackRoot.Get(), aimAt, -1)) {
             p->StartCoroutine(Bullet::BulletFollow(bullet, p->nowEnemy, p->data.damage, p->data.bulletSpeed,
                                                    int(p->data.type)));
         }

@@ -82,3 +82,33 @@ TEST_F(BulletTest, ABattleStartClearsBulletsStillInTheAir) {
     EXPECT_FALSE(bulletGo->activeSelf());
     EXPECT_LT(UntilHit(1), 0);
 }
+
+// A shot's bullet starts at the shooter's attack root (the shooter without one), at half size, turned by
+// the angle from the shooter's up to the aim, the other way for fighters; an effect the pool lacks is no
+// bullet and an error.
+TEST_F(BulletTest, ASpawnedBulletStartsAtTheAttackRootTurnedTowardTheAim) {
+    engine::GameObject* unit = shooter->gameObject();
+    unit->transform().SetPosition({0, 0, 0});
+    engine::GameObject* root = engine::GameObject::Create("root");
+    root->transform().SetPosition({0.5f, 1, 0});
+    engine::GameObject* aim = engine::GameObject::Create("aim");
+    aim->transform().SetPosition({3, 3, 0});  // 45 degrees off the shooter's up
+
+    const struct {
+        engine::GameObject* from;
+        float turn, x, y, z;
+    } cases[] = {{root, 1, 0.5f, 1, 45}, {nullptr, -1, 0, 0, -45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turn);
+        Bullet* b = Bullet::Spawn("bullet_jian", unit, c.from, aim, c.turn);
+        ASSERT_NE(b, nullptr);
+        const engine::Transform& t = b->gameObject()->transform();
+        EXPECT_NEAR(t.position().x, c.x, 1e-4);
+        EXPECT_NEAR(t.position().y, c.y, 1e-4);
+        EXPECT_NEAR(t.eulerAngles().z, c.z < 0 ? c.z + 360 : c.z, 1e-3);
+        EXPECT_NEAR(t.localScale().x, 0.5f, 1e-6);
+    }
+    engine::Log::Clear();
+    EXPECT_EQ(Bullet::Spawn("no_such_effect", unit, root, aim, 1), nullptr);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "no_such_effect"));
+}
