@@ -450,7 +450,8 @@ bool SceneRenderer::Tidy(std::vector<PixelRect>& areas, Layer layer) const {
         if (changed) continue;
         for (PixelRect& d : areas)
             for (size_t k = 0; k < records_.size(); ++k) {
-                // Kept pieces that a zone would cut are not kept: a layer draws the ones it has whole.
+                // Only the pieces the layer draws (a kept scaled picture meets no zone, so the output
+                // never draws it in parts).
                 if (layer == Layer::Kept ? !kept_[k] : layer == Layer::OverKept && kept_[k]) continue;
                 const DrawRecord& r = records_[k];
                 if (!r.exact && Meet(r.bounds, d) && !Holds(d, r.bounds)) {
@@ -638,10 +639,36 @@ SDL_Texture* SceneRenderer::BeginTarget(int w, int h, SDL_Texture*& previous) {
 }
 
 SDL_Texture* SceneRenderer::PreScaled(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, int w, int h) {
-    if (!software_ || !targets_ || w <= 0 || h <= 0 || int64_t(w) * h > kMaxPreScaledPixels) return nullptr;
-    Scaled& entry = scaled_[ScaledKey(tex, id, src, w, h)];
-    entry.lastFrame = frame_;
-    if (entry.texture || pass_ == Pass::Measure) return entry.texture ? entry.texture : tex;
+    const int64_t pixels = int64_t(w) * h;
+    if (!software_ || !targets_ || w <= 0 || h <= 0 || pixels > kMaxPreScaledPixels) return nullptr;
+    const auto [it, fresh] = scaled_.try_emplace(ScaledKey(tex, id, src, w, h));
+    Scaled& entry = it->second;
+    // The measuring pass decides, the drawing passes of the frame follow it.
+    if (pass_ == Pass::Measure) {
+        const uint64_t now = frame_ + 1;  // 0: never
+        bool zoom = false;
+        if (fresh) {
+            entry.firstFrame = now;
+            ScaledFamily& family = scaledFamilies_[ScaledKey(tex, id, src, 0, 0)];
+            if (family.lastNew != now) {
+                family.streak =
+                    family.lastNew != 0 && now - family.lastNew <= kZoomGap ? family.streak + 1 : 1;
+                family.lastNew = now;
+            }
+            zoom = family.streak >= kZoomStreak;
+        } else {
+            zoom = entry.firstFrame == now;  // a size first wanted this frame, amid a zoom
+        }
+        entry.lastFrame = now;
+        // A size wanted again in a later frame is kept, zoom or not: the zoom has stopped there.
+        if (entry.pixels == 0 && !zoom && scaledPixels_ + pixels <= kPreScaledBudget) {
+            entry.pixels = pixels;
+            scaledPixels_ += pixels;
+        }
+        return entry.pixels > 0 ? (entry.texture ? entry.texture : tex) : nullptr;
+    }
+    if (entry.pixels == 0) return nullptr;
+    if (entry.texture) return entry.texture;
     SDL_Texture* previous = nullptr;
     SDL_Texture* target = BeginTarget(w, h, previous);
     if (!target) return nullptr;
@@ -662,11 +689,15 @@ void SceneRenderer::DropPreScaled(bool all) {
         // Kept while a frame still measures it, so a picture that stays put is scaled once.
         if (all || it->second.lastFrame + 120 < frame_) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            scaledPixels_ -= it->second.pixels;
             it = scaled_.erase(it);
         } else {
             ++it;
         }
     }
+    std::erase_if(scaledFamilies_, [&](const auto& f) { return all || f.second.lastNew + 120 < frame_; });
+    stats_.preScaled = 0;
+    for (const auto& [key, entry] : scaled_) stats_.preScaled += entry.texture ? 1 : 0;
 }
 
 void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dstIn,
@@ -691,7 +722,8 @@ void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& s
     }
     if (pass_ == Pass::Measure) {
         BeginCall();
-        const uint8_t c[6] = {2, r, g, b, a, uint8_t((blend ? 1 : 0) | flip << 1)};
+        // Whether it comes from a scaled copy is part of what it draws (a zoom that stops is copied).
+        const uint8_t c[6] = {2, r, g, b, a, uint8_t((blend ? 1 : 0) | flip << 1 | (preScaled ? 8 : 0))};
         Note(c, sizeof c);
         Note(&id, sizeof id);
         Note(&tex, sizeof tex);

@@ -74,6 +74,7 @@ class SceneRenderer {
         int triangles = 0;  // drawn as triangles rather than rectangles
         int redrawn = 0;    // output pixels drawn again this frame (0: the frame did not change)
         int under = 0;      // pieces drawn (wholly or partly) from the texture kept below the changing ones
+        int preScaled = 0;  // pictures kept scaled to their drawn size (software), after the frame
     };
     // Output pixels, origin top left.
     struct PixelRect {
@@ -252,12 +253,25 @@ class SceneRenderer {
     std::vector<SDL_Vertex> subdivided_;
     std::vector<FlatRect> rects_;
     // Scaled pictures drawn once at their output size: copied whole pixels to whole pixels, a clip cuts
-    // them exactly, so redrawing part of one gives what drawing it whole gives.
+    // them exactly, so redrawing part of one gives what drawing it whole gives. A picture that keeps
+    // changing its size (a zoom) would need a new copy every frame: it is drawn scaled straight until it
+    // keeps one size, and all copies together stay within kPreScaledBudget pixels.
     struct Scaled {
         SDL_Texture* texture = nullptr;
-        uint64_t lastFrame = 0;  // the last frame that drew or measured it
+        uint64_t firstFrame = 0, lastFrame = 0;  // the first and last frames that measured it
+        int64_t pixels = 0;                      // counted in scaledPixels_ (0: drawn straight)
     };
+    // The sizes a picture (texture, part) was wanted at: new sizes in frames close together are a zoom.
+    struct ScaledFamily {
+        uint64_t lastNew = 0;  // the frame of its last new size
+        int streak = 0;        // frames with a new size, each within kZoomGap frames of the one before
+    };
+    static constexpr uint64_t kZoomGap = 8;
+    static constexpr int kZoomStreak = 3;
+    static constexpr int64_t kPreScaledBudget = 4 * 2048 * 2048;
     std::unordered_map<uint64_t, Scaled> scaled_;
+    std::unordered_map<uint64_t, ScaledFamily> scaledFamilies_;
+    int64_t scaledPixels_ = 0;
     uint64_t frame_ = 0;
     // Clip state, in output pixels: the viewport's area, intersected with a mask's.
     Rect areaOut_;

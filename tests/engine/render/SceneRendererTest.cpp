@@ -797,3 +797,28 @@ TEST_F(SceneRendererTest, PiecesAboveAMovingFigureComeFromTheTextureOutsideItsZo
     ASSERT_FALSE(most.empty());
     EXPECT_GE(most[0], 8) << "every piece but the two figures comes from the texture";
 }
+
+// A picture that zooms (a new size every frame, as the battle's camera does) is drawn scaled straight
+// instead of getting a copy at each size, which held hundreds of megabytes after a few seconds; once it
+// keeps one size it is copied again, and the output is the whole frame's.
+TEST_F(SceneRendererTest, AZoomingPictureGetsNoScaledCopyPerFrame) {
+    // Two halves of an odd width: scaled straight and from a copy, their edge falls on other pixels.
+    Image* zoom = Sprite("zoom", WriteSprite(assets, "UI/halves", kRed, kWhite, 15, 7), {0, 0}, {100, 100});
+    out.Render(engine);
+    int most = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        Rt(zoom)->sizeDelta = {100.f + 7 * float(frame), 100.f + 9 * float(frame)};
+        engine.RunFrames(1, 1.0 / 60);
+        out.Render(engine);
+        most = std::max(most, out.scene().stats().preScaled);
+    }
+    EXPECT_LE(most, 3) << "only the sizes seen before it counted as a zoom";
+    const int during = out.scene().stats().preScaled;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        engine.RunFrames(1, 1.0 / 60);
+        out.Render(engine);
+        EXPECT_TRUE(SameAsWhole(out, engine));
+    }
+    EXPECT_EQ(out.scene().stats().preScaled, during + 1) << "the size it stopped at is copied";
+}
