@@ -42,18 +42,21 @@ struct Env {
     }
 };
 
+// What start-up loads: the sheets and every record (made on a first launch).
+void LoadGameData() {
+    SingletonRegistry::ResetAll();
+    StaticData::Instance().InitInfo();
+    SaveData::Instance().InitInfo();
+}
+
 void BM_StartupLoadsSheetsAndRecords(benchmark::State& state) {
     Env env;
     engine::Engine eng;
-    SingletonRegistry::ResetAll();
-    StaticData::Instance().InitInfo();
-    SaveData::Instance().InitInfo();  // first launch: makes the records
+    LoadGameData();  // first launch: makes the records
     PlayUtil::SavePlayData();
     engine::SaveStore::Flush();
     for (auto _ : state) {
-        SingletonRegistry::ResetAll();
-        StaticData::Instance().InitInfo();
-        SaveData::Instance().InitInfo();
+        LoadGameData();
         engine::SaveStore::Flush();  // what start-up saved is written at the first frame's end
         benchmark::DoNotOptimize(PlayUtil::Instance().play.FightLevel);
     }
@@ -64,9 +67,7 @@ BENCHMARK(BM_StartupLoadsSheetsAndRecords)->Unit(benchmark::kMillisecond);
 void BM_SavePlayRecord(benchmark::State& state) {
     Env env;
     engine::Engine eng;
-    SingletonRegistry::ResetAll();
-    StaticData::Instance().InitInfo();
-    SaveData::Instance().InitInfo();
+    LoadGameData();
     engine::SaveStore::SetFsync(state.range(0) != 0);
     // A merge saves the play record at five of its steps; the frame's end writes it once.
     const int saves = int(state.range(1));
@@ -82,9 +83,7 @@ void BM_SavePlayRecord(benchmark::State& state) {
 void BM_EncodePlayRecord(benchmark::State& state) {
     Env env;
     engine::Engine eng;
-    SingletonRegistry::ResetAll();
-    StaticData::Instance().InitInfo();
-    SaveData::Instance().InitInfo();
+    LoadGameData();
     size_t bytes = 0;
     for (auto _ : state) {
         PlayUtil::SavePlayData();

@@ -219,7 +219,6 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     stats_ = {};
     areaOut_ = {viewport.offsetX, viewport.offsetY, float(viewport.screenWidth) * viewport.scale,
                 float(viewport.screenHeight) * viewport.scale};
-    const Rect fullArea = areaOut_;
 
     CollectWorld(engine);
     UIDrawList::Collect(engine, items_);
@@ -237,38 +236,9 @@ bool SceneRenderer::Draw(Engine& engine, const RenderViewport& viewport) {
     FindDamage(kept > 0);
     const Layer layer = kept > 0 ? Layer::OverKept : Layer::All;
 
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    appliedClip_ = {-1, -1, -1, -1};
-    if (!valid_) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SetClip(false, {});
-        ApplyClip();
-        if (kept > 0) CopyUnder({0, 0, viewport.outputWidth, viewport.outputHeight});
-        DrawContent(nullptr, layer);
-        stats_.redrawn = viewport.outputWidth * viewport.outputHeight;
-    } else {
-        for (const PixelRect& d : damage_) {
-            // Everything here is drawn again as a whole frame would draw it, clipped to the area: the kept
-            // pieces from their texture.
-            areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
-            SetClip(false, {});
-            ApplyClip();
-            if (kept > 0) {
-                CopyUnder(d);
-            } else {
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-                const SDL_Rect all{d.x, d.y, d.w, d.h};
-                SDL_RenderFillRect(renderer_, &all);
-            }
-            DrawContent(&d, layer);
-            stats_.redrawn += d.w * d.h;
-        }
-        areaOut_ = fullArea;
-    }
-    const int redrawn = stats_.redrawn;
+    // Everything in a changed area is drawn again as a whole frame would draw it, clipped to the area: the
+    // kept pieces from their texture.
+    const int redrawn = int(Redraw(!valid_, damage_, layer, kept > 0));
     stats_ = counted;
     stats_.redrawn = redrawn;
     stats_.under = int(kept);
@@ -297,9 +267,7 @@ void SceneRenderer::DrawContent(const PixelRect* area, Layer layer) {
     // A kept piece in parts of its area, each its own clip.
     auto inParts = [&](auto&& draw) {
         for (const PixelRect& p : parts_) {
-            areaOut_ = Intersect(areaOut, {float(p.x), float(p.y), float(p.w), float(p.h)});
-            SetClip(false, {});
-            ApplyClip();
+            EnterArea(areaOut, p);
             draw();
         }
         areaOut_ = areaOut;
@@ -544,33 +512,45 @@ size_t SceneRenderer::UpdateUnder() {
         underValid_ = false;
         return 0;
     }
-    const Rect fullArea = areaOut_;
-    appliedClip_ = {-1, -1, -1, -1};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (!underValid_) {
-        SDL_RenderClear(renderer_);
-        SetClip(false, {});
-        ApplyClip();
-        DrawContent(nullptr, Layer::Kept);
-    } else {
-        for (const PixelRect& d : underDamage_) {
-            areaOut_ = Intersect(fullArea, {float(d.x), float(d.y), float(d.w), float(d.h)});
-            SetClip(false, {});
-            ApplyClip();
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            const SDL_Rect all{d.x, d.y, d.w, d.h};
-            SDL_RenderFillRect(renderer_, &all);
-            DrawContent(&d, Layer::Kept);
-        }
-        areaOut_ = fullArea;
-    }
+    Redraw(!underValid_, underDamage_, Layer::Kept, false);
     SDL_SetRenderTarget(renderer_, output);
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
     underValid_ = true;
     return kept;
+}
+
+int64_t SceneRenderer::Redraw(bool whole, const std::vector<PixelRect>& areas, Layer layer, bool fromKept) {
+    const Rect fullArea = areaOut_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = {-1, -1, -1, -1};
+    int64_t drawn = 0;
+    auto redraw = [&](const PixelRect& d, const PixelRect* area) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        if (!area) SDL_RenderClear(renderer_);  // bars outside the viewport included
+        EnterArea(fullArea, d);
+        if (fromKept) {
+            CopyUnder(d);
+        } else if (area) {
+            const SDL_Rect all{d.x, d.y, d.w, d.h};
+            SDL_RenderFillRect(renderer_, &all);
+        }
+        DrawContent(area, layer);
+        drawn += Area(d);
+    };
+    if (whole)
+        redraw({0, 0, viewport_.outputWidth, viewport_.outputHeight}, nullptr);
+    else
+        for (const PixelRect& d : areas) redraw(d, &d);
+    areaOut_ = fullArea;
+    return drawn;
+}
+
+void SceneRenderer::EnterArea(const Rect& within, const PixelRect& d) {
+    areaOut_ = Intersect(within, {float(d.x), float(d.y), float(d.w), float(d.h)});
+    SetClip(false, {});
+    ApplyClip();
 }
 
 void SceneRenderer::CopyUnder(const PixelRect& d) {
@@ -681,6 +661,7 @@ SDL_Texture* SceneRenderer::PreScaled(SDL_Texture* tex, uint64_t id, const SDL_R
     appliedClip_ = {-1, -1, -1, -1};
     ApplyClip();
     entry.texture = target;
+    ++preScaledCount_;
     return target;
 }
 
@@ -688,7 +669,10 @@ void SceneRenderer::DropPreScaled(bool all) {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         // Kept while a frame still measures it, so a picture that stays put is scaled once.
         if (all || it->second.lastFrame + 120 < frame_) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                --preScaledCount_;
+            }
             scaledPixels_ -= it->second.pixels;
             it = scaled_.erase(it);
         } else {
@@ -696,8 +680,7 @@ void SceneRenderer::DropPreScaled(bool all) {
         }
     }
     std::erase_if(scaledFamilies_, [&](const auto& f) { return all || f.second.lastNew + 120 < frame_; });
-    stats_.preScaled = 0;
-    for (const auto& [key, entry] : scaled_) stats_.preScaled += entry.texture ? 1 : 0;
+    stats_.preScaled = preScaledCount_;
 }
 
 void SceneRenderer::CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dstIn,

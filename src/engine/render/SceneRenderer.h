@@ -169,6 +169,11 @@ class SceneRenderer {
     // frame; how many pieces it holds (0: none, or no texture).
     size_t UpdateUnder();
     void CopyUnder(const PixelRect& area);
+    // Draws `layer` again into the current target: all of it (`whole`), or each of `areas`, each started
+    // from black or, with `fromKept`, from the kept texture. The output pixels drawn.
+    int64_t Redraw(bool whole, const std::vector<PixelRect>& areas, Layer layer, bool fromKept);
+    // Makes `d`, within `within`, the area drawn into (and the clip).
+    void EnterArea(const Rect& within, const PixelRect& d);
     // The drawing calls, through which both passes go.
     void FillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
     void CopyTexture(SDL_Texture* tex, uint64_t id, const SDL_Rect& src, const SDL_FRect& dst, uint8_t r,
@@ -272,6 +277,7 @@ class SceneRenderer {
     std::unordered_map<uint64_t, Scaled> scaled_;
     std::unordered_map<uint64_t, ScaledFamily> scaledFamilies_;
     int64_t scaledPixels_ = 0;
+    int preScaledCount_ = 0;  // copies made and not dropped
     uint64_t frame_ = 0;
     // Clip state, in output pixels: the viewport's area, intersected with a mask's.
     Rect areaOut_;

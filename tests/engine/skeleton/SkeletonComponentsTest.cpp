@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SkeletonTestData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -17,6 +19,15 @@ class SkeletonComponentsTest : public skeleton_test::SkeletonAssets {
         engine.DestroyAll();
         Time::SetTimeScale(1);
         SkeletonAssets::TearDown();
+    }
+    // A figure playing "Attack" once on track 1; its Complete runs `then` on it.
+    SkeletonAnimation* AttackingFigure(std::function<void(SkeletonAnimation&)> then) {
+        auto* figure = GameObject::Create("figure")->AddComponent<SkeletonAnimation>();
+        figure->skeletonDataAsset = Hero();
+        figure->Initialize(true);
+        figure->state()->SetAnimation(1, "Attack", false);
+        figure->state()->Complete.AddListener([figure, then](TrackEntry&) { then(*figure); });
+        return figure;
     }
     Engine engine;
 };
@@ -74,15 +85,11 @@ TEST_F(SkeletonComponentsTest, InitialisingRebuildsOnlyWhenAskedAndWithoutDataLe
 }
 
 TEST_F(SkeletonComponentsTest, ACompleteCallbackMayRebuildTheFigureItRunsOn) {
-    auto* figure = GameObject::Create("figure")->AddComponent<SkeletonAnimation>();
-    figure->skeletonDataAsset = Hero();
-    figure->Initialize(true);
-    figure->state()->SetAnimation(1, "Attack", false);
     int rebuilt = 0;
-    figure->state()->Complete.AddListener([&](TrackEntry&) {
+    auto* figure = AttackingFigure([&](SkeletonAnimation& f) {
         ++rebuilt;
-        figure->Initialize(true);
-        figure->state()->SetAnimation(0, "Stand", true);
+        f.Initialize(true);
+        f.state()->SetAnimation(0, "Stand", true);
     });
     engine.RunFrames(40, 1.0 / 60);
     EXPECT_EQ(rebuilt, 1);
@@ -93,14 +100,10 @@ TEST_F(SkeletonComponentsTest, ACompleteCallbackMayRebuildTheFigureItRunsOn) {
 }
 
 TEST_F(SkeletonComponentsTest, ACallbackThatDropsTheFigureEndsItsStep) {
-    auto* figure = GameObject::Create("figure")->AddComponent<SkeletonAnimation>();
-    figure->skeletonDataAsset = Hero();
-    figure->Initialize(true);
-    figure->state()->SetAnimation(1, "Attack", false);
     int dropped = 0;
-    figure->state()->Complete.AddListener([&](TrackEntry&) {
+    auto* figure = AttackingFigure([&](SkeletonAnimation& f) {
         ++dropped;
-        figure->ClearState();
+        f.ClearState();
     });
     engine.RunFrames(40, 1.0 / 60);
     EXPECT_EQ(dropped, 1);
