@@ -33,7 +33,8 @@ TEST_F(ScriptTest, WaitAndFramesRefuseWhatWouldNotEnd) {
         {"wait -1\n", "line 1: wait needs seconds from 0 to 86400"},
         {"frames 5184001\n", "line 1: frames needs a whole number from 0 to 5184000"},
         {"frames 99999999999999999999\n", "line 1: frames needs a whole number from 0 to 5184000"},
-        {"timescale 0.001\nwait 100\n", "line 2: wait 100 needs more than 5184000 frames at time scale 0.001"},
+        {"timescale 0.001\nwait 100\n",
+         "line 2: wait 100 needs more than 5184000 frames at time scale 0.001"},
     };
     const int64_t before = engine::Time::frameCount();
     for (const auto& c : cases) {
