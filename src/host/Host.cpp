@@ -61,7 +61,7 @@ engine::RuntimePlatform Host::PlatformFromSettings() {
     engine::RuntimePlatform p = engine::RuntimePlatform::Android;
     const std::string text = engine::Settings::String("host.platform", "android");
     if (!engine::Application::ParsePlatform(text, p)) {
-        engine::Log::Error("unknown platform in settings: " + text);
+        engine::Log::Error("unknown platform in settings: " + engine::Log::Clip(text));
         return engine::RuntimePlatform::Android;
     }
     return p;
@@ -92,7 +92,8 @@ void Host::Call(const std::string& method, const Args& args) {
 void Host::SendMessage(const std::string& objectName, const std::string& methodName,
                        const std::string& text) {
     if (!engine::Engine::HasCurrent()) {
-        engine::Log::Error("host message without an engine: " + objectName + "." + methodName);
+        engine::Log::Error("host message without an engine: " + engine::Log::Clip(objectName) + "." +
+                           engine::Log::Clip(methodName));
         return;
     }
     engine::Engine::Current().Post([token = Token(), objectName, methodName, text] {
@@ -101,7 +102,8 @@ void Host::SendMessage(const std::string& objectName, const std::string& methodN
 }
 
 bool Host::Set(const std::string& setting, const std::string& value) {
-    engine::Log::Error("this host has no setting " + setting + " (value " + value + ")");
+    engine::Log::Error("this host has no setting " + engine::Log::Clip(setting) + " (value " +
+                       engine::Log::Clip(value) + ")");
     return false;
 }
 
