@@ -19,8 +19,8 @@
 
 namespace {
 constexpr int kMoneyGodLimit = 5;  // videos per money-god draw
-// What the toast box shows of a host's text in two lines; a longer text is cut there and ends in "…".
-constexpr size_t kToastChars = 40;
+// What the toast box shows of a host's text: two lines of wide characters, the last ending in "…" when cut.
+constexpr size_t kToastChars = 35;
 
 std::string ToastText(const std::string& text) {
     size_t chars = 0;

@@ -176,8 +176,9 @@ TEST_F(AndroidHelperOnTheMainScreen, AHugeToastTextIsCutWhereverItIsShownLoggedO
     while (huge.size() < (size_t(1) << 20)) huge += "视频";
     host_->Answer("AndroidHelper", "ShowTipForAD", huge);
     Step();
-    std::string shown;
-    for (int i = 0; i < 20; ++i) shown += "视频";
+    std::string shown;  // 35 characters and "…": the two lines of the toast box
+    for (int i = 0; i < 17; ++i) shown += "视频";
+    shown += "视";
     ASSERT_FALSE(MyMainPage::Toasts().empty());
     EXPECT_EQ(MyMainPage::Toasts().back(), shown + "…");
     EXPECT_EQ(page->tipTF.Get()->text, shown + "…");
