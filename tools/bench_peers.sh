@@ -3,7 +3,7 @@
 # machine is shared: compare figures of the same round): the engine frame at 1,000 and 10,000 objects
 # against Godot 3 (Debian's godot3, headless under xvfb-run, tests/bench/godot), and 10,000 tweens against
 # tweeny (built into bench_tween when libtweeny-dev is installed). Prints the load average with each round.
-# Usage: tools/bench_peers.sh [rounds]   (after /work/bin/xb default, or any build of the default preset)
+# Usage: tools/bench_peers.sh [rounds]   (after `cmake --build --preset default`, or tools/setup.sh default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-3}"

@@ -20,6 +20,16 @@ bool ParseNumber(const std::string& s, double& out) {
         return false;
     }
 }
+// A day of game time, and a day of frames at 60 a second: a line of a script always ends.
+constexpr double kMaxWaitSeconds = 86400;
+constexpr long long kMaxFrames = 86400LL * 60;
+
+std::string TimeScaleText() {
+    std::ostringstream out;
+    out << engine::Time::timeScale();
+    return out.str();
+}
+
 bool ParseCount(const std::string& s, long long& out) {
     try {
         size_t used = 0;
@@ -47,15 +57,29 @@ void Script::Define(const std::string& name, size_t minArgs, size_t maxArgs, Han
 void Script::DefineBuiltins() {
     Define("wait", 1, 1, [](Game& g, const ScriptLine& l) -> std::string {
         double s = 0;
-        if (!ParseNumber(l.args[0], s) || s < 0) return "wait needs seconds (a number of 0 or more)";
+        if (!ParseNumber(l.args[0], s) || s < 0 || s > kMaxWaitSeconds)
+            return "wait needs seconds from 0 to " + std::to_string(int(kMaxWaitSeconds));
         if (s > 0 && engine::Time::timeScale() <= 0) return "wait cannot pass game time at time scale 0";
+        if (s / (double(engine::Time::timeScale()) * Game::kFrame) > double(kMaxFrames))
+            return "wait " + l.args[0] + " needs more than " + std::to_string(kMaxFrames) +
+                   " frames at time scale " + TimeScaleText();
         const double target = engine::Time::time() + s;
-        while (engine::Time::time() < target - 1e-9 && !engine::Application::quitRequested()) g.Frame();
+        // The game may slow or stop time while the script waits; a wait still ends.
+        for (long long n = 0; engine::Time::time() < target - 1e-9 && !engine::Application::quitRequested();
+             ++n) {
+            if (engine::Time::timeScale() <= 0)
+                return "the game stopped time (time scale 0) during this wait";
+            if (n == kMaxFrames)
+                return "wait " + l.args[0] + " did not pass within " + std::to_string(kMaxFrames) +
+                       " frames (time scale " + TimeScaleText() + ")";
+            g.Frame();
+        }
         return {};
     });
     Define("frames", 1, 1, [](Game& g, const ScriptLine& l) -> std::string {
         long long n = 0;
-        if (!ParseCount(l.args[0], n) || n < 0) return "frames needs a whole number of 0 or more";
+        if (!ParseCount(l.args[0], n) || n < 0 || n > kMaxFrames)
+            return "frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
         for (long long i = 0; i < n && !engine::Application::quitRequested(); ++i) g.Frame();
         return {};
     });

@@ -1,5 +1,6 @@
 #include "app/ScriptUI.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -29,6 +30,18 @@ void Drain(Game& g) {
     for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) g.Frame();
 }
 
+// A player's finger cannot reach a control that lies (or was slid) off the screen, so a scripted touch there
+// is refused like one on a covered control. Objects that are inactive or not on a canvas are left to
+// UIInput, which names those faults itself.
+std::string OffScreen(const engine::GameObject* object) {
+    engine::Vector2 p;
+    if (!object->activeInHierarchy() || !engine::UIInput::ScreenCentre(object, p)) return {};
+    if (p.x >= 0 && p.x < float(engine::Screen::width()) && p.y >= 0 && p.y < float(engine::Screen::height()))
+        return {};
+    return object->Path() + " is outside the screen at (" + std::to_string(int(std::lround(p.x))) + ", " +
+           std::to_string(int(std::lround(p.y))) + ")";
+}
+
 using Press = std::string (engine::UIInput::*)(engine::GameObject*);
 
 Script::Handler PressCommand(Press press) {
@@ -36,6 +49,7 @@ Script::Handler PressCommand(Press press) {
         std::string error;
         engine::GameObject* target = PathResolver::Resolve(g.engine(), l.args[0], error);
         if (!target) return error;
+        if (error = OffScreen(target); !error.empty()) return error;
         error = (engine::UIInput::Get(g.engine()).*press)(target);
         if (!error.empty()) return error;
         Drain(g);
@@ -49,6 +63,8 @@ std::string Drag(Game& g, const ScriptLine& l) {
     if (!from) return error;
     engine::GameObject* to = PathResolver::Resolve(g.engine(), l.args[1], error);
     if (!to) return error;
+    for (const engine::GameObject* end : {from, to})
+        if (error = OffScreen(end); !error.empty()) return error;
     error = engine::UIInput::Get(g.engine()).Drag(from, to);
     if (!error.empty()) return error;
     Drain(g);

@@ -21,6 +21,43 @@ constexpr int kMaxFps = 60;
 constexpr double kMaxFrameSeconds = 0.1;
 }  // namespace
 
+WindowSteps::WindowSteps(Game& game) : game_(game), input_(engine::UIInput::Get(game.engine())) {}
+
+bool WindowSteps::Handle(const engine::WindowEvent& ev) {
+    engine::Engine& eng = game_.engine();
+    switch (ev.kind) {
+        case engine::WindowEvent::Quit:
+            return false;
+        case engine::WindowEvent::Back:
+            eng.PressBackKey();
+            break;
+        case engine::WindowEvent::PointerDown:
+            input_.PointerDown(ev.screen);
+            break;
+        case engine::WindowEvent::PointerMove:
+            input_.PointerMove(ev.screen);
+            break;
+        case engine::WindowEvent::PointerUp:
+            input_.PointerUp(ev.screen);
+            break;
+        case engine::WindowEvent::Paused:
+            if (!paused_) eng.SetApplicationPaused(true);
+            paused_ = true;
+            break;
+        case engine::WindowEvent::Resumed:
+            if (paused_) eng.SetApplicationPaused(false);
+            paused_ = false;
+            break;
+    }
+    return true;
+}
+
+bool WindowSteps::Step(double seconds) {
+    if (paused_) return false;
+    game_.Frame(std::min(seconds, kMaxFrameSeconds));
+    return true;
+}
+
 int RunWindow(Game& game, std::string& error) {
     const Options& o = game.options();
     auto window = engine::DesktopWindow::Open("xiake", o.windowW, o.windowH, error);
@@ -68,41 +105,21 @@ int RunWindow(Game& game, std::string& error) {
         window->Present();
     });
 
-    engine::UIInput& input = engine::UIInput::Get(eng);
+    WindowSteps steps(game);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!done && !engine::Application::quitRequested()) {
         engine::WindowEvent ev;
-        while (!done && window->Poll(ev)) {
-            switch (ev.kind) {
-                case engine::WindowEvent::Quit:
-                    done = true;
-                    break;
-                case engine::WindowEvent::Back:
-                    eng.PressBackKey();
-                    break;
-                case engine::WindowEvent::PointerDown:
-                    input.PointerDown(ev.screen);
-                    break;
-                case engine::WindowEvent::PointerMove:
-                    input.PointerMove(ev.screen);
-                    break;
-                case engine::WindowEvent::PointerUp:
-                    input.PointerUp(ev.screen);
-                    break;
-                case engine::WindowEvent::Paused:
-                    eng.SetApplicationPaused(true);
-                    break;
-                case engine::WindowEvent::Resumed:
-                    eng.SetApplicationPaused(false);
-                    break;
-            }
-        }
+        while (!done && window->Poll(ev)) done = !steps.Handle(ev);
         if (done) break;
         const auto now = Clock::now();
-        const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
+        // Time spent minimised is not replayed: the first frame after it is a normal one.
+        if (!steps.Step(std::chrono::duration<double>(now - last).count())) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = Clock::now();
+            continue;
+        }
         last = now;
-        game.Frame(dt);
 
         const int target = engine::Application::targetFrameRate();
         const int fps = target > 0 ? std::min(target, kMaxFps) : kMaxFps;

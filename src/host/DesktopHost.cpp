@@ -127,10 +127,10 @@ bool DesktopHost::Set(const std::string& setting, const std::string& value) {
         ok = !value.empty() && errno == 0 && *end == '\0' && std::isfinite(s) && s >= 0;
         if (ok) adSeconds_ = s;
     } else {
-        engine::Log::Error("desktop host has no setting " + setting);
+        engine::Log::Error("desktop host has no setting " + engine::Log::Clip(setting));
         return false;
     }
-    if (!ok) engine::Log::Error("desktop host setting " + setting + " cannot be " + value);
+    if (!ok) engine::Log::Error("desktop host setting " + setting + " cannot be " + engine::Log::Clip(value));
     return ok;
 }
 

@@ -12,6 +12,21 @@ namespace {
 
 Host* g_current = nullptr;
 
+std::string Clipped(const std::string& text) {
+    return engine::Log::Clip(text, Host::kTraceTextBytes);
+}
+
+// What an entry of the trace costs beyond its fixed part: the bytes of its texts.
+size_t TextBytes(const engine::Json& j) {
+    if (j.is_string()) return j.get_ref<const std::string&>().size();
+    size_t n = 0;
+    if (j.is_object())
+        for (const auto& [key, value] : j.items()) n += key.size() + TextBytes(value);
+    else if (j.is_array())
+        for (const auto& v : j) n += TextBytes(v);
+    return n;
+}
+
 // Receivers are often hidden, persistent objects, so hidden ones count; inactive ones do not.
 engine::GameObject* FindReceiver(engine::GameObject* go, const std::string& name) {
     if (!go->activeInHierarchy() || go->pendingDestroy()) return nullptr;
@@ -38,12 +53,7 @@ void Host::SetCurrent(Host* host) {
 
 engine::Json Host::ArgsToJson(const Args& args) {
     engine::Json out = engine::Json::array();
-    for (const Arg& a : args) {
-        if (const auto* s = std::get_if<std::string>(&a))
-            out.push_back(*s);
-        else
-            out.push_back(std::get<int32_t>(a));
-    }
+    for (const Arg& a : args) std::visit([&out](const auto& v) { out.push_back(v); }, a);
     return out;
 }
 
@@ -51,26 +61,39 @@ engine::RuntimePlatform Host::PlatformFromSettings() {
     engine::RuntimePlatform p = engine::RuntimePlatform::Android;
     const std::string text = engine::Settings::String("host.platform", "android");
     if (!engine::Application::ParsePlatform(text, p)) {
-        engine::Log::Error("unknown platform in settings: " + text);
+        engine::Log::Error("unknown platform in settings: " + engine::Log::Clip(text));
         return engine::RuntimePlatform::Android;
     }
     return p;
 }
 
 void Host::AddTrace(engine::Json entry) {
-    engine::PushBounded(trace_.get_ref<engine::Json::array_t&>(), std::move(entry), kTraceCapacity,
-                        traceDropped_);
+    auto& list = trace_.get_ref<engine::Json::array_t&>();
+    traceBytes_ += TextBytes(entry);
+    list.push_back(std::move(entry));
+    if (list.size() <= kTraceCapacity && traceBytes_ <= kTraceBytes) return;
+    // Down to seven eighths of both bounds at once, so that a full trace drops in batches; the newest stays.
+    size_t cut = 0;
+    while (cut + 1 < list.size() && (list.size() - cut > kTraceCapacity - kTraceCapacity / 8 ||
+                                     traceBytes_ > kTraceBytes - kTraceBytes / 8))
+        traceBytes_ -= TextBytes(list[cut++]);
+    list.erase(list.begin(), list.begin() + long(cut));
+    traceDropped_ += cut;
 }
 
 void Host::Call(const std::string& method, const Args& args) {
-    AddTrace(engine::Json{{"call", method}, {"args", ArgsToJson(args)}});
+    engine::Json traced = ArgsToJson(args);
+    for (engine::Json& a : traced)
+        if (a.is_string()) a = Clipped(a.get_ref<const std::string&>());
+    AddTrace(engine::Json{{"call", Clipped(method)}, {"args", std::move(traced)}});
     OnCall(method, args);
 }
 
 void Host::SendMessage(const std::string& objectName, const std::string& methodName,
                        const std::string& text) {
     if (!engine::Engine::HasCurrent()) {
-        engine::Log::Error("host message without an engine: " + objectName + "." + methodName);
+        engine::Log::Error("host message without an engine: " + engine::Log::Clip(objectName) + "." +
+                           engine::Log::Clip(methodName));
         return;
     }
     engine::Engine::Current().Post([token = Token(), objectName, methodName, text] {
@@ -79,7 +102,8 @@ void Host::SendMessage(const std::string& objectName, const std::string& methodN
 }
 
 bool Host::Set(const std::string& setting, const std::string& value) {
-    engine::Log::Error("this host has no setting " + setting + " (value " + value + ")");
+    engine::Log::Error("this host has no setting " + engine::Log::Clip(setting) + " (value " +
+                       engine::Log::Clip(value) + ")");
     return false;
 }
 
@@ -92,7 +116,8 @@ engine::GameObject* Host::FindReceiverObject(const std::string& objectName) {
 }
 
 void Host::Deliver(const std::string& objectName, const std::string& methodName, const std::string& text) {
-    AddTrace(engine::Json{{"message", methodName}, {"object", objectName}, {"text", text}});
+    AddTrace(engine::Json{
+        {"message", Clipped(methodName)}, {"object", Clipped(objectName)}, {"text", Clipped(text)}});
     engine::GameObject* target = FindReceiverObject(objectName);
     if (!target) {
         engine::Log::Error("SendMessage: no active object named " + engine::Log::Clip(objectName) +

@@ -1,11 +1,13 @@
 #pragma once
-// The Android host app as the game reaches it. The game calls named void methods with strings and 32-bit
-// integers (Call) and reads no result; the host answers later with one-text messages to a game object by name
-// (SendMessage), delivered at the start of a frame, to every component of that object that registered the
-// method (engine::Component::RegisterMethod). An unknown object or method is logged and ignored.
+// The Android host app as the game reaches it. The game calls named void methods with texts, 32-bit
+// integers, booleans and lists of 64-bit integers (Call) and reads no result; the host answers later with
+// one-text messages to a game object by name (SendMessage), delivered at the start of a frame, to every
+// component of that object that registered the method (engine::Component::RegisterMethod). An unknown object
+// or method is logged and ignored.
 //
 // Every call and every delivered answer is appended, in order, to the trace that the runner dumps:
 //   {"call": METHOD, "args": [...]}   and   {"message": METHOD, "object": NAME, "text": TEXT}
+// with each argument as its JSON kind ("text", 3, true, [0, 40]).
 //
 // Main thread only. The game's bridge reaches the host through Current(), which the runner or a test sets.
 #include <cstdint>
@@ -23,7 +25,7 @@ class GameObject;
 
 namespace host {
 
-using Arg = std::variant<std::string, int32_t>;
+using Arg = std::variant<std::string, int32_t, bool, std::vector<int64_t>>;
 using Args = std::vector<Arg>;
 
 class Host {
@@ -54,15 +56,22 @@ class Host {
     // Behaviour switches (the runner's "host SETTING VALUE"); false, with an error line, when not understood.
     virtual bool Set(const std::string& setting, const std::string& value);
 
-    // Bounded like the log (kTraceCapacity entries; the oldest eighth goes when full, counted in
-    // TraceDropped), so a long session does not grow without end.
+    // Bounded in count and in size, so neither a long session nor a host that sends huge texts grows it
+    // without end: each text in it (method, object, argument, message text) is kept as at most
+    // kTraceTextBytes (engine::Log::Clip: the first bytes and the length), and past kTraceCapacity entries or
+    // kTraceBytes of their texts the oldest go, an eighth at least, counted in TraceDropped.
     const engine::Json& Trace() const { return trace_; }
     size_t TraceDropped() const { return traceDropped_; }
+    // The texts of the kept entries, in bytes.
+    size_t TraceBytes() const { return traceBytes_; }
     void ClearTrace() {
         trace_ = engine::Json::array();
         traceDropped_ = 0;
+        traceBytes_ = 0;
     }
     static constexpr size_t kTraceCapacity = 20000;
+    static constexpr size_t kTraceBytes = size_t(8) << 20;
+    static constexpr size_t kTraceTextBytes = size_t(16) << 10;
 
     static engine::Json ArgsToJson(const Args& args);
 
@@ -84,6 +93,7 @@ class Host {
 
     engine::Json trace_ = engine::Json::array();
     size_t traceDropped_ = 0;
+    size_t traceBytes_ = 0;
     std::shared_ptr<Host*> self_;
 };
 

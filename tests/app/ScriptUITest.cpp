@@ -3,9 +3,7 @@
 
 #include <filesystem>
 
-#include "app/Game.h"
-#include "app/Options.h"
-#include "app/Script.h"
+#include "BootedGame.h"
 #include "app/ScriptUI.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
@@ -22,18 +20,12 @@ using namespace engine;
 namespace {
 
 // A booted game (scripted host) with a test canvas on top of its pages.
-class ScriptUITest : public ::testing::Test {
+class ScriptUITest : public BootedGameTest {
   protected:
+    ScriptUITest() : BootedGameTest("scriptui") {}
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("xiake-scriptui-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        app::Options o;
-        o.headless = true;
-        o.host = "scripted";
-        o.saveDir = (dir / "save").string();
-        game = std::make_unique<app::Game>(o);
-        std::string error;
-        ASSERT_TRUE(game->Boot(error)) << error;
+        BootedGameTest::SetUp();
+        if (HasFatalFailure()) return;
         canvas = Rect("testCanvas", nullptr, {0, 0}, {720, 1280});
         canvas->AddComponent<Canvas>()->sortingOrder = 30000;
         panel = Rect("testPanel", canvas, {0, 0}, {720, 1280});
@@ -42,10 +34,9 @@ class ScriptUITest : public ::testing::Test {
         under = Button("underBt", panel, {0, 300});
         Button("coverBt", panel, {0, 300});  // later sibling: on top of underBt
         Button("offBt", panel, {0, -300})->gameObject()->SetActive(false);
-    }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::remove_all(dir);
+        // Touch targets with nothing over them whose centres lie past the top and the left edge.
+        Button("aboveBt", panel, {0, 800})->onClick.AddListener([this] { ++clicks; });
+        Button("leftBt", panel, {-500, 0})->onClick.AddListener([this] { ++clicks; });
     }
     GameObject* Rect(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
         GameObject* go = GameObject::Create(name, parent);
@@ -61,17 +52,6 @@ class ScriptUITest : public ::testing::Test {
         b->targetGraphic = img;
         return b;
     }
-    // Runs the script; "" when it ran to its end, else the runner's message.
-    std::string Run(const std::string& text) {
-        app::Script script(*game);
-        std::string error;
-        const int status = script.RunText(text, error);
-        EXPECT_EQ(status, error.empty() ? 0 : 2);
-        return error;
-    }
-
-    std::filesystem::path dir;
-    std::unique_ptr<app::Game> game;
     GameObject* canvas = nullptr;
     GameObject* panel = nullptr;
     engine::Button* ok = nullptr;
@@ -105,6 +85,11 @@ TEST_F(ScriptUITest, CommandsThatCannotBeCarriedOutStopWithTheLineAndWhy) {
          "testCanvas/testPanel/coverBt is on top"},
         {"up okBt\n", "line 1: cannot release over testCanvas/testPanel/okBt: no touch is down"},
         {"drag okBt nothing\n", "line 1: no object named nothing"},
+        {"tap aboveBt\n", "line 1: testCanvas/testPanel/aboveBt is outside the screen at (360, 1440)"},
+        {"down leftBt\n", "line 1: testCanvas/testPanel/leftBt is outside the screen at (-140, 640)"},
+        {"up aboveBt\n", "line 1: testCanvas/testPanel/aboveBt is outside the screen at (360, 1440)"},
+        {"drag leftBt okBt\n", "line 1: testCanvas/testPanel/leftBt is outside the screen at (-140, 640)"},
+        {"drag okBt aboveBt\n", "line 1: testCanvas/testPanel/aboveBt is outside the screen at (360, 1440)"},
         {"tap\n", "line 1: tap takes 1 argument(s), got 0"},
         {"screenshot shot.bmp\n", "line 1: screenshot needs a file name ending in .png, got shot.bmp"},
         {"screenshot /nonexistent/dir/a.png\n", "line 1: cannot write the screenshot"},
@@ -114,6 +99,7 @@ TEST_F(ScriptUITest, CommandsThatCannotBeCarriedOutStopWithTheLineAndWhy) {
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.script << " gave: " << error;
     }
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(UIInput::Get(game->engine()).pendingEvents(), 0u) << "a refused touch queues nothing";
 }
 
 TEST_F(ScriptUITest, ScreenshotSavesTheCurrentFrameAtTheScreenSize) {

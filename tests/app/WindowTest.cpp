@@ -9,11 +9,14 @@
 #include "app/Options.h"
 #include "app/Window.h"
 #include "engine/Time.h"
+#include "engine/render/DesktopWindow.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EnvScope.h"
+#include "xiake/framework/core/GameClock.h"
+#include "xiake/framework/core/ListenGameRunState.h"
 
 namespace {
 
@@ -70,6 +73,44 @@ TEST(Window, WithoutADisplayFailsWithAClearMessage) {
     std::string error;
     EXPECT_EQ(app::RunWindow(*game, error), 1);
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+
+// The window's step logic fed with the window's events: a minimised window runs no game frame, so its game
+// clock, its game time and its frame count stand still until it is restored, and the time it spent
+// minimised is not made up.
+TEST(Window, AMinimisedWindowsClockStandsStillUntilItIsRestored) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("xiake-minimised-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    app::Options o;
+    o.headless = true;  // the time request is answered within its frame
+    auto game = Boot(dir, o);
+    app::WindowSteps steps(*game);
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(steps.Step(1.0 / 60));
+    ASSERT_TRUE(GameClock::ServerTimeSuccess);
+    const std::string clock = GameClock::ClockText();
+    const int64_t frames = engine::Time::frameCount();
+    const double time = engine::Time::time();
+
+    ASSERT_TRUE(steps.Handle({engine::WindowEvent::Paused, {}}));
+    EXPECT_TRUE(steps.paused());
+    EXPECT_FALSE(ListenGameRunState::GameStatue_RunForward) << "the game was told of the pause";
+    for (int i = 0; i < 600; ++i) EXPECT_FALSE(steps.Step(1.0 / 60));
+    EXPECT_TRUE(steps.Handle({engine::WindowEvent::Paused, {}})) << "minimised twice: still one pause";
+    EXPECT_EQ(GameClock::ClockText(), clock);
+    EXPECT_EQ(engine::Time::frameCount(), frames);
+    EXPECT_EQ(engine::Time::time(), time);
+
+    ASSERT_TRUE(steps.Handle({engine::WindowEvent::Resumed, {}}));
+    EXPECT_TRUE(ListenGameRunState::GameStatue_RunForward);
+    EXPECT_TRUE(steps.Step(30.0)) << "a long real gap counts as one short frame";
+    EXPECT_EQ(engine::Time::frameCount(), frames + 1);
+    EXPECT_LE(engine::Time::time() - time, 0.1 + 1e-9);
+    for (int i = 0; i < 60; ++i) steps.Step(1.0 / 60);
+    EXPECT_NE(GameClock::ClockText(), clock) << "restored, the clock goes on";
+    EXPECT_FALSE(steps.Handle({engine::WindowEvent::Quit, {}}));
     game.reset();
     std::filesystem::remove_all(dir);
 }

@@ -49,18 +49,60 @@ size_t LogCount(const Json& dump, const std::string& fragment) {
     return n;
 }
 
+// The runner and the assets where any user can reach them: the checkout may lie in a folder that only its
+// owner can enter (a root user's home), built under a umask that lets no one else read it. A hard link to a
+// runner that others may run, else a copy that they may; the assets are copied (they are small). False, with
+// the reason, when that cannot be made.
+bool ReachableRunner(const fs::path& dir, fs::path& exe, fs::path& assets, std::string& why) {
+    constexpr fs::perms kOthersRead = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms kOthersRun = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    std::error_code ec;
+    exe = dir / "bin" / fs::path(XIAKE_EXE).filename();
+    assets = dir / "assets";
+    fs::create_directories(exe.parent_path(), ec);
+    const fs::perms runner = fs::status(XIAKE_EXE, ec).permissions();
+    if (!ec && (runner & (fs::perms::others_read | fs::perms::others_exec)) ==
+                   (fs::perms::others_read | fs::perms::others_exec))
+        fs::create_hard_link(XIAKE_EXE, exe, ec);
+    if (ec || !fs::exists(exe)) {
+        ec.clear();
+        fs::copy_file(XIAKE_EXE, exe, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::permissions(exe, kOthersRead | kOthersRun, fs::perm_options::add, ec);
+    }
+    if (!ec) fs::copy(fs::path(XIAKE_E2E_DIR) / "../../assets", assets, fs::copy_options::recursive, ec);
+    for (auto it = fs::recursive_directory_iterator(assets, ec); !ec && it != fs::end(it); it.increment(ec))
+        fs::permissions(it->path(), it->is_directory() ? kOthersRead | kOthersRun : kOthersRead,
+                        fs::perm_options::add, ec);
+    if (!ec) fs::permissions(assets, kOthersRead | kOthersRun, fs::perm_options::add, ec);
+    if (ec) why = ec.message();
+    return !ec;
+}
+
 TEST(BadInputRun, AFolderThatCannotBeWrittenKeepsTheRecordsQueuedAndEndsWithStatus3) {
     const auto dir = e2e::TempDir("readonly");
     fs::create_directories(dir / "save");
     // Root writes anywhere: the run drops to the "nobody" user, for whom the folder is read-only.
-    std::string asUser;
+    e2e::Run run;
+    const std::string script = "wait 2\ndrag box1 box2\nwait 1\n";
     if (::geteuid() == 0) {
         if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "setpriv is needed as root";
-        asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-        ::chmod(dir.c_str(), 0777);
+        fs::path exe, assets;
+        std::string why;
+        if (!ReachableRunner(dir, exe, assets, why))
+            GTEST_SKIP() << "cannot put the runner where the user nobody can reach it: " << why;
+        ::chmod(dir.c_str(), 0777);  // the dump
+        const std::string nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        if (std::system((nobody + " test -x '" + exe.string() + "' -a -r '" +
+                         (assets / "settings.json").string() + "'")
+                            .c_str()) != 0)
+            GTEST_SKIP() << "the user nobody cannot reach " << dir << " (a temp folder inside a closed one?)";
+        ::chmod((dir / "save").c_str(), 0555);
+        run = e2e::RunScriptWith(exe.string(), dir, script, "--assets '" + assets.string() + "'", nobody);
+        fs::remove_all(dir / "bin");
+    } else {
+        ::chmod((dir / "save").c_str(), 0555);
+        run = e2e::RunScript(dir, script);
     }
-    ::chmod((dir / "save").c_str(), 0555);
-    const e2e::Run run = e2e::RunScript(dir, "wait 2\ndrag box1 box2\nwait 1\n", "", asUser);
     ::chmod((dir / "save").c_str(), 0755);
     ASSERT_EQ(run.status, 3) << run.stderrText;
     EXPECT_NE(run.stderrText.find("xiake: unsaved records: PlayConfig.dat"), std::string::npos)

@@ -162,6 +162,12 @@ TEST_F(DesktopHostTest, UnknownSettingsAndValuesAreRejected) {
     EXPECT_FALSE(host_->Set("adSeconds", "soon"));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "setting ads cannot be maybe"));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "no setting colour"));
+    // A script's value is outside text: logged cut.
+    const std::string huge(size_t(1) << 20, 'y');
+    EXPECT_FALSE(host_->Set("ads", huge));
+    EXPECT_TRUE(
+        engine::Log::Contains(engine::LogLevel::Error, "setting ads cannot be " + engine::Log::Clip(huge)));
+    EXPECT_LT(engine::Log::Lines().back().text.size(), 1000u);
     EXPECT_EQ(host_->rewardedOutcome(), DesktopHost::AdOutcome::Complete);
     EXPECT_DOUBLE_EQ(host_->adSeconds(), 1.0);
 }

@@ -143,6 +143,28 @@ TEST_F(HostTest, TheTraceIsBoundedAndCountsWhatItDropped) {
     EXPECT_EQ(host_->TraceDropped(), 0u);
 }
 
+// A host that sends huge texts: 600 messages of a megabyte each keep the trace, and so the dump, within its
+// size, each text cut to its first bytes and its length.
+TEST_F(HostTest, TheTraceIsBoundedInSizeAndKeepsEachTextCut) {
+    const std::string huge(size_t(1) << 20, 'x');
+    for (int i = 0; i < 600; ++i) {
+        host_->Answer("Nobody", "ShowTipForAD", std::to_string(i) + huge);
+        engine_->Step(1.0 / 60.0);
+    }
+    host_->Call("showLogToUmeng", {std::string("Vanta: key"), huge, true, std::vector<int64_t>{0, 7}});
+    const engine::Json& trace = host_->Trace();
+    EXPECT_LE(host_->TraceBytes(), host::Host::kTraceBytes);
+    EXPECT_LE(trace.dump().size(), host::Host::kTraceBytes + trace.size() * 100);
+    EXPECT_EQ(trace.size() + host_->TraceDropped(), 601u);
+    EXPECT_GT(host_->TraceDropped(), 0u);
+    const engine::Json& message = trace[trace.size() - 2];
+    EXPECT_EQ(message["text"], engine::Log::Clip("599" + huge, host::Host::kTraceTextBytes));
+    EXPECT_EQ(trace.back(), engine::Json::parse(R"({"call": "showLogToUmeng", "args": ["Vanta: key", ")" +
+                                                engine::Log::Clip(huge, host::Host::kTraceTextBytes) +
+                                                R"(", true, [0, 7]]})"));
+    EXPECT_EQ(host_->calls().back().args.at(1), host::Arg(huge)) << "the host itself gets the call whole";
+}
+
 TEST_F(HostTest, ScriptedHostRecordsCallsAndAnswersOnlyWhatItIsTold) {
     Receiver* r = MakeReceiver("AndroidHelper", {"AdCompleteCallbackAdd"});
     host_->Call("showRwAd", {std::string("level_up_video")});

@@ -1,6 +1,7 @@
 #include "xiake/bridge/AndroidControl.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -98,11 +99,11 @@ void AndroidControl::CallAndroidUseToolsFunc(const std::string& funcName, const 
 
 void AndroidControl::CallAndroidEndMissionFunc(const std::string& funcName, const std::string& para,
                                                bool isWin, const std::string& failPara) {
-    if (OnAndroid()) CallHost(funcName, {para, int32_t(isWin ? 1 : 0), failPara});
+    if (OnAndroid()) CallHost(funcName, {para, isWin, failPara});
 }
 
 void AndroidControl::PlayShock(int64_t val) {
-    CallHost("StartShock", {"[0," + std::to_string(val) + "]", int32_t(-1)});
+    CallHost("StartShock", {std::vector<int64_t>{0, val}, int32_t(-1)});
 }
 
 void AndroidControl::CompleteCallback() {

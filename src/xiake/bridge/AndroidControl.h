@@ -57,10 +57,10 @@ class AndroidControl : public Util::Singleton<AndroidControl> {
     // Always one text argument, also when it is empty.
     void CallAndroidStartMissionFunc(const std::string& funcName, const std::string& para);
     void CallAndroidUseToolsFunc(const std::string& funcName, const std::string& para);
-    // text, flag (sent as the integer 1 or 0), text.
+    // text, boolean, text.
     void CallAndroidEndMissionFunc(const std::string& funcName, const std::string& para, bool isWin,
                                    const std::string& failPara);
-    // "StartShock" with the list [0, val] (sent as its JSON text) and -1, on every platform.
+    // "StartShock" with the list of 64-bit integers [0, val] and the 32-bit integer -1, on every platform.
     void PlayShock(int64_t val);
 
     // --- replies ---

@@ -19,6 +19,16 @@
 
 namespace {
 constexpr int kMoneyGodLimit = 5;  // videos per money-god draw
+// What the toast box shows of a host's text: two lines of wide characters, the last ending in "…" when cut.
+constexpr size_t kToastChars = 35;
+
+std::string ToastText(const std::string& text) {
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == kToastChars)
+            return text.substr(0, i) + "…";
+    return text;
+}
 
 bool ParseWhole(const std::string& s, int& out) {
     if (s.empty()) return false;
@@ -44,8 +54,11 @@ AndroidHelper::AndroidHelper() {
     RegisterMethod("AdReadyCallback", [] { AndroidControl::Instance().ReadyCallback(); });
     RegisterMethod("ShowTipForAD", [](const std::string& text) {
         engine::Log::Info("失败调用提示成功");
+        const std::string shown = ToastText(text);
+        if (shown.size() < text.size())
+            engine::Log::Warning("提示过长, 只显示开头: " + engine::Log::Clip(text));
         if (MyMainPage* page = GameManager::Instance().mainPage.Get())
-            page->ShowTip(text);
+            page->ShowTip(shown);
         else
             engine::Log::Warning("没有主界面显示提示: " + engine::Log::Clip(text));
     });

@@ -209,10 +209,15 @@ TEST_F(AdControlTest, UnusedSendersFollowTheirOwnRules) {
     android().CallAndroidFunc("anything", "p", Mark("ready"));
     android().CallAndroidStartMissionFunc("startMission", "");
     android().CallAndroidEndMissionFunc("endMission", "L3", true, "why");
-    android().PlayShock(40);
+    android().PlayShock(int64_t(1) << 40);
     android().ReadyCallback();
     EXPECT_EQ(Calls(), engine::Json::parse(R"([["anything", ["p"]], ["startMission", [""]],
-        ["endMission", ["L3", 1, "why"]], ["StartShock", ["[0,40]", -1]]])"));
+        ["endMission", ["L3", true, "why"]], ["StartShock", [[0, 1099511627776], -1]]])"));
+    // The kinds themselves, not only their JSON: a boolean and a list of 64-bit integers.
+    const auto end = host_.CallsOf("endMission").at(0).args, shock = host_.CallsOf("StartShock").at(0).args;
+    EXPECT_EQ(std::get<bool>(end.at(1)), true);
+    EXPECT_EQ(std::get<std::vector<int64_t>>(shock.at(0)), (std::vector<int64_t>{0, int64_t(1) << 40}));
+    EXPECT_EQ(std::get<int32_t>(shock.at(1)), -1);
     EXPECT_EQ(runs_, (std::vector<std::string>{"ready"}));
 
     // Off the host the add-request ends at once: the complete slot runs, then one more video today.

@@ -168,4 +168,27 @@ TEST_F(AndroidHelperOnTheMainScreen, TheAdToastShowsOnTheMainScreen) {
     EXPECT_EQ(MyMainPage::Toasts().back(), "视频加载失败");
 }
 
+// A host may send any text: a megabyte of it is shown as what fits the toast, logged as its first 200 bytes
+// with its length, and kept cut in the host trace.
+TEST_F(AndroidHelperOnTheMainScreen, AHugeToastTextIsCutWhereverItIsShownLoggedOrKept) {
+    StartGame();
+    std::string huge;
+    while (huge.size() < (size_t(1) << 20)) huge += "视频";
+    host_->Answer("AndroidHelper", "ShowTipForAD", huge);
+    Step();
+    std::string shown;  // 35 characters and "…": the two lines of the toast box
+    for (int i = 0; i < 17; ++i) shown += "视频";
+    shown += "视";
+    ASSERT_FALSE(MyMainPage::Toasts().empty());
+    EXPECT_EQ(MyMainPage::Toasts().back(), shown + "…");
+    EXPECT_EQ(page->tipTF.Get()->text, shown + "…");
+    EXPECT_TRUE(engine::Log::Contains(
+        engine::LogLevel::Warning,
+        "提示过长, 只显示开头: " + huge.substr(0, 198) + "... (" + std::to_string(huge.size()) + " bytes)"));
+    for (const engine::LogLine& l : engine::Log::Lines()) EXPECT_LT(l.text.size(), 1000u);
+    const engine::Json& last = host_->Trace().back();
+    ASSERT_EQ(last["message"], "ShowTipForAD");
+    EXPECT_EQ(last["text"], engine::Log::Clip(huge, host::Host::kTraceTextBytes));
+}
+
 }  // namespace
