@@ -1,12 +1,49 @@
 #include "xiake/bridge/WeChat_AndroidHelps.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "host/Host.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "xiake/bridge/Wechat.h"
+#include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/core/SingletonRegistry.h"
 
 namespace {
-std::deque<WeChat_AndroidHelps::Waiting> g_login, g_playInfo, g_shared;
+
+struct PairQueues {
+    std::deque<WeChat_AndroidHelps::Waiting> waiting, held;
+};
+PairQueues g_login, g_playInfo, g_shared;
+
+PairQueues& Of(WeChat_AndroidHelps::Pair pair) {
+    switch (pair) {
+        case WeChat_AndroidHelps::Pair::Login:
+            return g_login;
+        case WeChat_AndroidHelps::Pair::PlayInfo:
+            return g_playInfo;
+        case WeChat_AndroidHelps::Pair::Shared:
+            break;
+    }
+    return g_shared;
+}
+
+double AnswerSeconds() {
+    const double s = engine::Settings::Number("account.answerSeconds", WeChat_AndroidHelps::kAnswerSeconds);
+    return std::isfinite(s) && s > 0 ? s : WeChat_AndroidHelps::kAnswerSeconds;
+}
+
+// Whether a request must stay held while `waiting` are out.
+bool Busy(const std::deque<WeChat_AndroidHelps::Waiting>& waiting, bool exclusive) {
+    if (waiting.empty()) return false;
+    if (exclusive) return true;
+    for (const auto& w : waiting)
+        if (w.exclusive) return true;
+    return false;
+}
+
 }  // namespace
 
 WeChat_AndroidHelps::WeChat_AndroidHelps() {
@@ -45,34 +82,84 @@ void WeChat_AndroidHelps::Awake() {
     instance_ = this;
 }
 
-std::deque<WeChat_AndroidHelps::Waiting>& WeChat_AndroidHelps::Q(Pair pair) {
-    switch (pair) {
-        case Pair::Login:
-            return g_login;
-        case Pair::PlayInfo:
-            return g_playInfo;
-        case Pair::Shared:
-            break;
-    }
-    return g_shared;
+void WeChat_AndroidHelps::Update() {
+    for (Pair p : {Pair::Login, Pair::PlayInfo, Pair::Shared}) Expire(p);
 }
 
-void WeChat_AndroidHelps::Expect(Pair pair, std::string method, Callback complete, Callback fail) {
-    Q(pair).push_back({std::move(method), std::move(complete), std::move(fail)});
+std::deque<WeChat_AndroidHelps::Waiting>& WeChat_AndroidHelps::Q(Pair pair) {
+    return Of(pair).waiting;
+}
+std::deque<WeChat_AndroidHelps::Waiting>& WeChat_AndroidHelps::H(Pair pair) {
+    return Of(pair).held;
+}
+
+void WeChat_AndroidHelps::Send(Pair pair, std::string method, host::Args args, Callback complete,
+                               Callback fail, bool exclusive) {
+    Waiting w;
+    w.method = std::move(method);
+    w.args = std::move(args);
+    w.complete = std::move(complete);
+    w.fail = std::move(fail);
+    w.exclusive = exclusive;
+    H(pair).push_back(std::move(w));
+    Pump(pair);
+}
+
+void WeChat_AndroidHelps::Pump(Pair pair) {
+    std::deque<Waiting>& held = H(pair);
+    std::deque<Waiting>& q = Q(pair);
+    while (!held.empty() && !Busy(q, held.front().exclusive)) {
+        Waiting w = std::move(held.front());
+        held.pop_front();
+        w.deadline = engine::Time::unscaledTime() + AnswerSeconds();
+        const std::string method = w.method;
+        const host::Args args = w.args;
+        // Booked before the call: an answer can never arrive ahead of its request.
+        q.push_back(std::move(w));
+        Wechat::CallAndroidFunc(method, args);
+    }
 }
 
 const std::deque<WeChat_AndroidHelps::Waiting>& WeChat_AndroidHelps::Queue(Pair pair) {
     return Q(pair);
 }
 
+const std::deque<WeChat_AndroidHelps::Waiting>& WeChat_AndroidHelps::Held(Pair pair) {
+    return H(pair);
+}
+
 void WeChat_AndroidHelps::Clear() {
-    g_login.clear();
-    g_playInfo.clear();
-    g_shared.clear();
+    for (PairQueues* p : {&g_login, &g_playInfo, &g_shared}) {
+        p->waiting.clear();
+        p->held.clear();
+    }
+}
+
+void WeChat_AndroidHelps::Expire(Pair pair) {
+    std::deque<Waiting>& q = Q(pair);
+    const double now = engine::Time::unscaledTime();
+    std::vector<Waiting> late;
+    for (auto it = q.begin(); it != q.end();) {
+        if (now >= it->deadline) {
+            late.push_back(std::move(*it));
+            it = q.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (late.empty()) return;
+    for (const Waiting& w : late) {
+        engine::Log::Warning("账号请求 " + w.method + " " + NumberText::General(float(AnswerSeconds())) +
+                             "秒内没有回复, 按失败处理");
+        if (w.fail) w.fail({});
+    }
+    Pump(pair);
 }
 
 void WeChat_AndroidHelps::Answer(const char* logTag, Pair pair, bool complete, const std::string& text) {
     engine::Log::Info(std::string(logTag) + engine::Log::Clip(text));
+    // A request whose time ran out before this frame takes no answer.
+    Expire(pair);
     std::deque<Waiting>& q = Q(pair);
     if (q.empty()) {
         engine::Log::Warning("账号回调没有等待中的请求");
@@ -82,4 +169,5 @@ void WeChat_AndroidHelps::Answer(const char* logTag, Pair pair, bool complete, c
     q.pop_front();
     const Callback& run = complete ? w.complete : w.fail;
     if (run) run(text);
+    Pump(pair);
 }

@@ -75,7 +75,7 @@ TEST_F(UIBonusPanelTest, AStepIsDrawnInTheLastBandAtOrBelowTheProgressAndStopsAt
 }
 
 TEST_F(UIBonusPanelTest, OneRowPerQuotaWithBandsAndEveryWatchedVideoStepsThemAllAndReportsIt) {
-    StartPastGuide();
+    StartPastGuide([] { info().isGetFuWu = true; });  // no withdrawal history holds the reports back
     UIBonusPanel* bonus = Open<UIBonusPanel>();
     ASSERT_EQ(bonus->bList.size(), 3u) << "quotas 601 to 603";
     EXPECT_FLOAT_EQ(bonus->hight, 11 + (132 + 10.49f) * 3);

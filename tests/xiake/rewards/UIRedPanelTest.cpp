@@ -113,10 +113,14 @@ TEST_F(UIRedPanelTest, AWithdrawalReportsFirstGoesOutOnceAndASuccessMarksTheTier
     host_->ClearCalls();
     Tap(RowOf(1)->GetBtn->gameObject());
     Tap(RowOf(1)->GetBtn->gameObject());  // before the answer: nothing
-    EXPECT_EQ(Methods(), (std::vector<std::string>{"hbCoin", "wxTixian"}));
-    EXPECT_EQ(TextArgs("wxTixian")[0], std::vector<std::string>{"1"});
+    EXPECT_EQ(Methods(), std::vector<std::string>{"hbCoin"}) << "the withdrawal waits for the report";
     Answer("OnCompleteCallback");  // the report
     EXPECT_EQ(Tier(1).state, RedItemData::RedState::Unlock) << "the report's answer settles nothing";
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"hbCoin", "wxTixian"}));
+    ASSERT_EQ(TextArgs("wxTixian").size(), 1u);
+    EXPECT_EQ(TextArgs("wxTixian")[0], std::vector<std::string>{"1"});
+    Tap(RowOf(1)->GetBtn->gameObject());
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 1u);
     Answer("OnCompleteCallback", "success");
     EXPECT_EQ(Tier(1).state, RedItemData::RedState::AlreadyGet);
     EXPECT_TRUE(Tier(1).isAlreadyGet);

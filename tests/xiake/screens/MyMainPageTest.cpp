@@ -235,6 +235,9 @@ TEST_F(MyMainPageTest, CashOutProgressShowsTheFirstTierBelow100WithTwoDecimals) 
 
 TEST_F(MyMainPageTest, EveryShowingWakesTheHostButTheHistoryIsAskedForOncePerInstall) {
     StartGame();
+    host_->Answer("WeChat_AndroidHelps", "OnCompleteCallback",
+                  "1");  // the anonymous entry: the history is next
+    Step();
     EXPECT_EQ(host_->CountCalls("wxTixianHistory"), 1u);
     EXPECT_EQ(host_->CountCalls("startAwake"), 1u);
     EXPECT_TRUE(SavedInfo().isGetFuWu);
