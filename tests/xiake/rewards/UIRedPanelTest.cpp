@@ -7,6 +7,7 @@
 #include "xiake/features/TaskItemData.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
+#include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/ui/UIGuidePanel.h"
 #include "xiake/rewards/UIRedItem.h"
 #include "xiake/rewards/UIRedPanel.h"
@@ -142,6 +143,27 @@ TEST_F(UIRedPanelTest, AWithdrawalReportsFirstGoesOutOnceAndASuccessMarksTheTier
     Red()->Hide();
     Open();
     EXPECT_EQ(Red()->num, 2);
+}
+
+// The server paid tier 1 before (its history says so): the success marks it withdrawn but counts nothing,
+// says nothing of a payment and sends no withdrawal analytics.
+TEST_F(UIRedPanelTest, ASuccessForATierThatTheServerPaidBeforeIsNoNewPayment) {
+    Start();
+    GameManager::Instance().tiXianArr = {"1"};
+    Tier(1).nowProgerss = 100;
+    Open();
+    Tap(RowOf(1)->GetBtn->gameObject());
+    Answer("OnCompleteCallback");  // the report
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(Tier(1).state, RedItemData::RedState::AlreadyGet);
+    EXPECT_EQ(SavedPlay().redItemDatas.at(1).state, RedItemData::RedState::AlreadyGet);
+    EXPECT_EQ(info().CommitTimes, 0);
+    EXPECT_TRUE(play().taskItemDatas.size() <= 9 || play().taskItemDatas[9].nowNum == 0)
+        << "累计提现 not counted";
+    EXPECT_FALSE(Sent("withdraw 1_0_0.3_1"));
+    EXPECT_NE(LastToast(), "提现成功");
+    EXPECT_FALSE(Shown(RowOf(1)->GetBtn.Get()));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "第1档服务器早已付过"));
 }
 
 TEST_F(UIRedPanelTest, ARefusedWithdrawalLeavesTheTierAndSaysWhy) {
