@@ -110,11 +110,15 @@ void CashPanel::Updateui() {
         MonyButton(4);
     }
     if (Taken(5)) MarkTaken(5);
+    ShowBalance();
+    ChangeType();
+}
+
+void CashPanel::ShowBalance() {
     const float hb = Info().Hb;
     if (engine::Text* t = balanceText.Get()) t->text = NumberText::General(hb);
     if (engine::Text* t = monTF.Get())
         t->text = "≈" + NumberText::Fixed2(double(int64_t(hb) / 100) / 100.0) + "元";
-    ChangeType();
 }
 
 void CashPanel::MonyButton(int n) {
@@ -255,6 +259,7 @@ void CashPanel::WithdrawResult(int amount, bool ok) {
     float& hb = gd.playerInfo.Hb;
     hb = std::max(0.f, hb - float(Coins(amount)));
     gd.Save();
+    ShowBalance();
     isShowTi = true;
     engine::Handle<CashPanel> self(this);
     TimerSystem::Instance()->AddTimeTask(

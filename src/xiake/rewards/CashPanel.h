@@ -66,6 +66,8 @@ class CashPanel : public UIBase {
 
   private:
     void FlyMessage();
+    // The coin balance and its yuan figure.
+    void ShowBalance();
     void WithdrawResult(int amount, bool ok);
     void MarkTaken(int n);
     void ShowLoginState();

@@ -110,6 +110,7 @@ TEST_F(CashPanelTest, OneWithdrawalAtATimeTakesTheChosenAmountAndMarksWhatWasPai
     Account("OnCompleteCallback");
     EXPECT_FLOAT_EQ(info().Hb, 0) << "never below what is held";
     EXPECT_FLOAT_EQ(SavedInfo().Hb, 0);
+    EXPECT_EQ(cash->balanceText->text, "0");
     EXPECT_FALSE(SavedInfo().isGet3Money) << "amount 4 was not paid";
     EXPECT_TRUE(cash->amounts[3]->interactable());
     EXPECT_FALSE(cash->amounts[4]->interactable());
