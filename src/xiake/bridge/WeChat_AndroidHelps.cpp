@@ -1,6 +1,7 @@
 #include "xiake/bridge/WeChat_AndroidHelps.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -83,7 +84,10 @@ void WeChat_AndroidHelps::Awake() {
 }
 
 void WeChat_AndroidHelps::Update() {
-    for (Pair p : {Pair::Login, Pair::PlayInfo, Pair::Shared}) Expire(p);
+    for (Pair p : {Pair::Login, Pair::PlayInfo, Pair::Shared}) {
+        Expire(p);
+        Pump(p);  // also what a throwing callback left held
+    }
 }
 
 std::deque<WeChat_AndroidHelps::Waiting>& WeChat_AndroidHelps::Q(Pair pair) {
@@ -106,6 +110,7 @@ void WeChat_AndroidHelps::Send(Pair pair, std::string method, host::Args args, C
 }
 
 void WeChat_AndroidHelps::Pump(Pair pair) {
+    if (holding_ > 0) return;
     std::deque<Waiting>& held = H(pair);
     std::deque<Waiting>& q = Q(pair);
     while (!held.empty() && !Busy(q, held.front().exclusive)) {
@@ -135,7 +140,7 @@ void WeChat_AndroidHelps::Clear() {
     }
 }
 
-void WeChat_AndroidHelps::Expire(Pair pair) {
+std::vector<WeChat_AndroidHelps::Waiting> WeChat_AndroidHelps::TakeExpired(Pair pair) {
     std::deque<Waiting>& q = Q(pair);
     const double now = engine::Time::unscaledTime();
     std::vector<Waiting> late;
@@ -147,27 +152,48 @@ void WeChat_AndroidHelps::Expire(Pair pair) {
             ++it;
         }
     }
-    if (late.empty()) return;
+    return late;
+}
+
+void WeChat_AndroidHelps::Fail(const std::vector<Waiting>& late) {
     for (const Waiting& w : late) {
         engine::Log::Warning("账号请求 " + w.method + " " + NumberText::General(float(AnswerSeconds())) +
                              "秒内没有回复, 按失败处理");
         if (w.fail) w.fail({});
     }
+}
+
+void WeChat_AndroidHelps::Expire(Pair pair) {
+    const std::vector<Waiting> late = TakeExpired(pair);
+    if (late.empty()) return;
+    Fail(late);
     Pump(pair);
 }
 
 void WeChat_AndroidHelps::Answer(const char* logTag, Pair pair, bool complete, const std::string& text) {
     engine::Log::Info(std::string(logTag) + engine::Log::Clip(text));
-    // A request whose time ran out before this frame takes no answer.
-    Expire(pair);
+    // A request whose time ran out before this frame takes no answer. Its failure, and whatever its callback
+    // asks next, come after the answer is matched: a request sent now cannot have been answered yet.
+    const std::vector<Waiting> late = TakeExpired(pair);
     std::deque<Waiting>& q = Q(pair);
+    std::optional<Waiting> matched;
     if (q.empty()) {
         engine::Log::Warning("账号回调没有等待中的请求");
-        return;
+    } else {
+        matched = std::move(q.front());
+        q.pop_front();
     }
-    Waiting w = std::move(q.front());
-    q.pop_front();
-    const Callback& run = complete ? w.complete : w.fail;
-    if (run) run(text);
-    Pump(pair);
+    {
+        // Requests the callbacks make (in any pair) wait until the callbacks are done, even one that throws.
+        struct Hold {
+            Hold() { ++holding_; }
+            ~Hold() { --holding_; }
+        } hold;
+        Fail(late);
+        if (matched) {
+            const Callback& run = complete ? matched->complete : matched->fail;
+            if (run) run(text);
+        }
+    }
+    for (Pair p : {Pair::Login, Pair::PlayInfo, Pair::Shared}) Pump(p);
 }

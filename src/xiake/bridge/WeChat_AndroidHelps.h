@@ -22,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -65,9 +66,15 @@ class WeChat_AndroidHelps : public engine::Component {
 
   private:
     static void Answer(const char* logTag, Pair pair, bool complete, const std::string& text);
+    // Takes the requests whose time is up off the queue.
+    static std::vector<Waiting> TakeExpired(Pair pair);
+    // Runs their failures.
+    static void Fail(const std::vector<Waiting>& late);
     static void Expire(Pair pair);
+    // Sends the held requests that may go now (none while an answer is being handed out).
     static void Pump(Pair pair);
     static std::deque<Waiting>& Q(Pair pair);
     static std::deque<Waiting>& H(Pair pair);
     static inline engine::Handle<WeChat_AndroidHelps> instance_;
+    static inline int holding_ = 0;
 };

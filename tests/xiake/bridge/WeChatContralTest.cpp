@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "xiake/bridge/WeChatContral.h"
 #include "xiake/bridge/WeChat_AndroidHelps.h"
 #include "xiake/bridge/Wechat.h"
@@ -139,6 +140,27 @@ TEST_F(WeChatContralTest, ALostAnswerIsGivenUpAtItsDeadlineAndCannotSettleAWithd
     Answer("OnCompleteCallback", "success");
     EXPECT_EQ(results, (std::vector<bool>{false, false}));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "账号回调没有等待中的请求"));
+}
+
+// An answer that arrives in the frame in which its withdrawal's time ran out settles nothing: the withdrawal
+// has failed, and the retry its failure sends cannot have been answered yet.
+TEST_F(WeChatContralTest, AnAnswerAfterTheDeadlineIsNotTakenByTheRetryItsFailureSends) {
+    engine::Settings::Set("account.answerSeconds", 1);
+    wc().mWexinIsLogin.Set(true);
+    std::vector<std::string> results;
+    wc().Withdraw("2", [&](bool ok) {
+        results.push_back(ok ? "paid" : "failed");
+        if (!ok)
+            wc().Withdraw("2", [&](bool again) { results.push_back(again ? "retry paid" : "retry failed"); });
+    });
+    const double deadline = WeChat_AndroidHelps::Queue(WeChat_AndroidHelps::Pair::Shared).front().deadline;
+    while (engine::Time::unscaledTime() + 1.0 / 60 < deadline) Step();
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(results, std::vector<std::string>{"failed"});
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 2u);
+    EXPECT_TRUE(wc().IsWithdrawing("2")) << "the retry waits for its own answer";
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(results, (std::vector<std::string>{"failed", "retry paid"}));
 }
 
 // While a key's withdrawal waits (for its login or its answer) a second one of that key is refused; another
