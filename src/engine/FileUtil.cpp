@@ -60,6 +60,47 @@ bool WriteTemp(const std::string& tmp, std::string_view data, bool doSync, std::
 }
 }  // namespace
 
+ReadResult ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& out,
+                           std::string& why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Absent;
+        why = ErrnoText("cannot open");
+        return ReadResult::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (std::size_t(st.st_size) > maxBytes) {
+        why = "file too large";
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    out.clear();
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = ErrnoText("read failed");
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        out.append(buf, std::size_t(n));
+        if (out.size() > maxBytes) {
+            why = "file too large";
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view data, bool doSync, std::string& why) {
     const std::string tmp = path + ".tmp";
     bool ok = WriteTemp(tmp, data, doSync, why);

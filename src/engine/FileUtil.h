@@ -1,9 +1,16 @@
 #pragma once
 // File helpers shared by the preferences and the save store.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+enum class ReadResult { Ok, Absent, Failed };
+// Reads the regular file `path` whole into `out`. Absent when there is no such file; Failed, with the reason
+// in `why`, when it cannot be read or holds more than maxBytes ("file too large", checked before and while
+// reading, so a file that grows meanwhile is refused too).
+ReadResult ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& out, std::string& why);
 
 // Replaces `path` atomically: writes "<path>.tmp" in the same folder (a fixed name, so a temp left by a crash
 // is simply truncated by the next write), syncs it when asked, renames it over `path` and syncs the folder,

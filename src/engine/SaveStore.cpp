@@ -401,10 +401,6 @@ std::string TempPathOf(const std::string& id) {
     return PathOf(id) + ".tmp";
 }
 
-std::string ErrnoText(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
-}
-
 // Checks what every file operation needs; logs and returns false otherwise.
 bool Usable(const char* op, const std::string& id) {
     if (!ValidId(id)) {
@@ -418,46 +414,8 @@ bool Usable(const char* op, const std::string& id) {
     return true;
 }
 
-enum class ReadResult { Ok, Absent, Failed };
-
 ReadResult ReadWhole(const std::string& path, std::string& out, std::string& why) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Absent;
-        why = ErrnoText("cannot open");
-        return ReadResult::Failed;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "not a regular file";
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    if (std::size_t(st.st_size) > SaveStore::kMaxFileBytes) {
-        why = "file too large";
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    out.clear();
-    char buf[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = ErrnoText("read failed");
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        if (n == 0) break;
-        out.append(buf, std::size_t(n));
-        if (out.size() > SaveStore::kMaxFileBytes) {
-            why = "file too large";
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-    }
-    ::close(fd);
-    return ReadResult::Ok;
+    return ReadFileBounded(path, SaveStore::kMaxFileBytes, out, why);
 }
 
 bool ReplaceFile(const std::string& id, std::string_view bytes, std::string& why) {

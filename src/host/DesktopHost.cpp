@@ -249,9 +249,18 @@ void DesktopHost::OnCall(const std::string& method, const Args& args) {
     if (method == "wxTixian") {
         const std::string* key = StringAt(args, 0);
         if (withdrawOk_ && key && !key->empty()) {
-            // A key paid before answers success again without paying: the game may repeat a request whose
-            // answer it lost (killed in between).
-            if (!server_.Withdraw(*key)) engine::Log::Info("desktop host: " + *key + " was paid before");
+            switch (server_.Withdraw(*key)) {
+                case RewardServer::Payout::Paid:
+                    break;
+                case RewardServer::Payout::PaidBefore:
+                    // Success again without paying: the game may repeat a request whose answer it lost
+                    // (killed in between).
+                    engine::Log::Info("desktop host: " + engine::Log::Clip(*key) + " was paid before");
+                    break;
+                case RewardServer::Payout::NotStored:
+                    // Not paid: a success the server cannot remember would be paid again later.
+                    return Account("OnFaildCallback", "500");
+            }
             return Account("OnCompleteCallback", "success");
         }
         return Account("OnFaildCallback", "401");

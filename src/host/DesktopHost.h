@@ -10,7 +10,8 @@
 // belongs to KEY and the text of the setting "host.pacing.KEY" (empty when absent). Account: "wxLogin",
 // "ToNiMingDeng", "hbCoin", "wxTixian", "wxTixianHistory", "GetMessAge" and the other account calls answer
 // the account receiver at once, from the RewardServer; without a network they answer with their failure
-// message. Every other known call is only traced; an unknown one is logged as an error, as the device would.
+// message. "wxTixian" answers success only once the server has stored the paid key ("500" when it cannot).
+// Every other known call is only traced; an unknown one is logged as an error, as the device would.
 //
 // Behaviour (Set, or the settings "host.ads", "host.withdraw", "host.login", "host.adSeconds",
 // "host.user.*"):

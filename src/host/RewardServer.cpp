@@ -1,7 +1,9 @@
 #include "host/RewardServer.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/Assets.h"
 #include "engine/FileUtil.h"
@@ -38,13 +40,46 @@ std::string KeyOf(const engine::Json& v) {
     return {};
 }
 
-bool WellFormed(const engine::Json& s) {
-    return s.is_object() && s.value("progress", engine::Json()).is_array() &&
-           s.value("withdrawn", engine::Json()).is_array() &&
-           s.value("gameData", engine::Json()).is_string() &&
-           s.value("coins", engine::Json()).is_number_integer() &&
-           s.value("level", engine::Json()).is_number_integer() &&
-           s.value("maxLevel", engine::Json()).is_number_integer();
+bool InRange(double v) {
+    return v >= 0 && v <= RewardServer::kMaxProgress;  // NaN is not
+}
+
+std::string Shown(const engine::Json& v) {
+    return engine::Log::Clip(v.dump(), 40);
+}
+
+// Why the loaded state cannot be used, naming the value; empty when it can.
+std::string Fault(const engine::Json& s) {
+    if (!s.is_object()) return "not a JSON object";
+    for (const char* name : {"coins", "maxLevel", "level"}) {
+        const engine::Json v = s.value(name, engine::Json());
+        if (!v.is_number_integer()) return std::string(name) + " is not a whole number";
+        const int64_t n = v.get<int64_t>();
+        if (n < 0 || n > std::numeric_limits<int32_t>::max())
+            return std::string(name) + " " + Shown(v) + " is outside 0.." +
+                   std::to_string(std::numeric_limits<int32_t>::max());
+    }
+    if (!s.value("gameData", engine::Json()).is_string()) return "gameData is not a text";
+    const engine::Json progress = s.value("progress", engine::Json());
+    if (!progress.is_array()) return "progress is not a list";
+    for (size_t i = 0; i < progress.size(); ++i) {
+        const engine::Json& p = progress[i];
+        const std::string at = "progress[" + std::to_string(i) + "]";
+        if (!p.is_object()) return at + " is not an object";
+        const engine::Json key = p.value("key", engine::Json());
+        if (!key.is_string() || key.get<std::string>().empty()) return at + ".key is not a key text";
+        const engine::Json value = p.value("value", engine::Json());
+        if (!value.is_number()) return at + ".value is not a number";
+        if (!InRange(value.get<double>()))
+            return at + ".value " + Shown(value) + " is outside 0.." +
+                   std::to_string(int(RewardServer::kMaxProgress));
+    }
+    const engine::Json withdrawn = s.value("withdrawn", engine::Json());
+    if (!withdrawn.is_array()) return "withdrawn is not a list";
+    for (size_t i = 0; i < withdrawn.size(); ++i)
+        if (!withdrawn[i].is_string() || withdrawn[i].get<std::string>().empty())
+            return "withdrawn[" + std::to_string(i) + "] is not a key text";
+    return {};
 }
 
 }  // namespace
@@ -60,24 +95,40 @@ void RewardServer::EnsureLoaded() {
     state_ = EmptyState();
     const std::string path = Path();
     if (path.empty()) return;
-    auto text = engine::Assets::ReadFile(path);
-    if (!text) return;
-    engine::Json parsed = engine::Json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !WellFormed(parsed)) {
-        std::string why;
-        const std::string aside = engine::MoveAside(path, why);
-        engine::Log::Warning("reward server state unreadable, moved to " + aside + "; starting empty");
+    std::string text, why;
+    const engine::ReadResult read =
+        engine::ReadFileBounded(path, engine::SaveStore::kMaxFileBytes, text, why);
+    if (read == engine::ReadResult::Absent) return;
+    engine::Json parsed;
+    if (read == engine::ReadResult::Ok) {
+        parsed = engine::Json::parse(text, nullptr, false);
+        why = parsed.is_discarded() ? "not JSON" : Fault(parsed);
+    }
+    if (!why.empty()) {
+        std::string moveWhy;
+        const std::string aside = engine::MoveAside(path, moveWhy);
+        if (aside.empty())
+            engine::Log::Error("reward server state unreadable (" + why +
+                               ") and not moved aside: " + moveWhy + "; starting empty");
+        else
+            engine::Log::Warning("reward server state unreadable (" + why + "), moved to " + aside +
+                                 "; starting empty");
         return;
     }
     state_ = std::move(parsed);
 }
 
-void RewardServer::Save() {
+bool RewardServer::Save() {
     const std::string path = Path();
-    if (path.empty()) return;
+    if (path.empty()) return true;
+    const std::string text = state_.dump(2);
     std::string why;
-    if (!engine::WriteFileAtomic(path, state_.dump(2), true, why))
-        engine::Log::Error("reward server state not written: " + path + ": " + why);
+    if (text.size() > engine::SaveStore::kMaxFileBytes)
+        why = "state too large (" + std::to_string(text.size()) + " bytes)";
+    else if (engine::WriteFileAtomic(path, text, true, why))
+        return true;
+    engine::Log::Error("reward server state not written: " + path + ": " + why);
+    return false;
 }
 
 const engine::Json& RewardServer::state() {
@@ -110,6 +161,12 @@ bool RewardServer::PushProgress(const std::string& hbSpeed, const std::string& g
         const std::string key = KeyOf(entry.value("key", engine::Json()));
         double value = 0;
         if (key.empty() || !NumberOf(entry.value("value", engine::Json()), value)) continue;
+        if (!InRange(value)) {
+            engine::Log::Warning("reward server: progress " + Shown(entry.value("value", engine::Json())) +
+                                 " of " + engine::Log::Clip(key, 40) + " is outside 0.." +
+                                 std::to_string(int(kMaxProgress)) + ", left out");
+            continue;
+        }
         bool found = false;
         for (auto& p : progress)
             if (p["key"] == key) {
@@ -123,14 +180,15 @@ bool RewardServer::PushProgress(const std::string& hbSpeed, const std::string& g
     return true;
 }
 
-bool RewardServer::Withdraw(const std::string& key) {
+RewardServer::Payout RewardServer::Withdraw(const std::string& key) {
     EnsureLoaded();
     engine::Json& w = state_["withdrawn"];
     for (const auto& k : w)
-        if (k == key) return false;
+        if (k == key) return Payout::PaidBefore;
     w.push_back(key);
-    Save();
-    return true;
+    if (Save()) return Payout::Paid;
+    w.erase(w.size() - 1);
+    return Payout::NotStored;
 }
 
 void RewardServer::CleanCoins() {

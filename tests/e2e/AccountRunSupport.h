@@ -90,12 +90,50 @@ inline bool EditRecord(const std::filesystem::path& saveDir, const std::string& 
 
 // The desktop host's reward server as a player on another install left it.
 inline void SeedRewardServer(const std::filesystem::path& saveDir, const Json& progress,
-                             const Json& withdrawn) {
+                             const Json& withdrawn, const std::string& gameData = {}) {
     std::filesystem::create_directories(saveDir);
     std::ofstream(saveDir / "RewardServer.json")
-        << Json{{"coins", 0},           {"maxLevel", 0},  {"level", 0},
-                {"progress", progress}, {"gameData", ""}, {"withdrawn", withdrawn}}
+        << Json{{"coins", 0},           {"maxLevel", 0},        {"level", 0},
+                {"progress", progress}, {"gameData", gameData}, {"withdrawn", withdrawn}}
                .dump();
+}
+
+// A first launch that logs a new player in (the user record is saved) and takes them past the guided first
+// merge and its envelope; then `info` and `play` change the saved player and play records as the next launch
+// should find them. With `time` the embedded server's "--server-time ..." option.
+inline void LoggedInPastGuide(const std::filesystem::path& dir, const std::string& time,
+                              const std::function<void(Json&)>& info,
+                              const std::function<void(Json&)>& play) {
+    const e2e::Run first = e2e::RunScript(dir, "frames 2\ntap wxBt\nwait 3\n" + e2e::kNewPlayer, time);
+    ASSERT_EQ(first.status, 0) << first.stderrText;
+    ASSERT_TRUE(first.dump["records"].contains("GAME_WEIXINDATA"));
+    ASSERT_TRUE(EditRecord(dir / "save", "PlayConfig.dat", [&](Json& r) {
+        r["guiBList"] = Json::parse("[true,true,true]");
+        if (info) info(r);
+    }));
+    if (play) {
+        ASSERT_TRUE(EditRecord(dir / "save", "Play.dat", play));
+    }
+}
+
+// Options of a launch whose host answers only what its script says (`message WeChat_AndroidHelps ...`); the
+// account requests that start-up makes are left unanswered and given up after 5 s ("wait 6" first).
+inline std::string ScriptedHost(const std::string& time) {
+    return time + " --host scripted --setting account.answerSeconds=5";
+}
+inline const std::string kAnswer = "message WeChat_AndroidHelps OnCompleteCallback ";
+inline const std::string kRefuse = "message WeChat_AndroidHelps OnFaildCallback ";
+
+// Runs `script` with the scripted host, then `successes` success answers of the shared pair (each a frame
+// apart) and half a second.
+inline e2e::Run RunThenAnswer(const std::filesystem::path& dir, std::string script, const std::string& time,
+                              int successes) {
+    for (int i = 0; i < successes; ++i) script += kAnswer + "success\n";
+    return e2e::RunScript(dir, script + "wait 0.5\n", ScriptedHost(time));
+}
+
+inline size_t ToastCount(const Json& dump, const std::string& text) {
+    return CountOf(dump["toasts"], text);
 }
 
 // A game server on 127.0.0.1 that fails its first `downFor` time requests with 503.

@@ -99,4 +99,31 @@ TEST(AccountRun, AFreshInstallRestoresWithdrawnTiersAndProgressFromTheRewardServ
     EXPECT_NE(e2e::LogIndex(run.dump, "微信  获取信息成功"), -1);
 }
 
+// A reinstall over a reward server that paid tiers 1 and 5 (tier 5 is reported in the second progress text)
+// and the first key of share-out quota 601, with progress in tier 6 and quota 602: the withdrawn tiers come
+// back withdrawn, quota 601 goes on with its second key, and the progress of both kinds comes back.
+TEST(AccountRun, AReinstallRestoresWithdrawnTiersOfBothReportsAndShareOutKeys) {
+    const auto dir = e2e::TempDir("account-restore-keys");
+    SeedRewardServer(
+        dir / "save",
+        Json::parse(
+            R"([{"key":"1","value":100},{"key":"fh601_1","value":100},{"key":"fh602_1","value":30}])"),
+        Json::array({"1", "5", "fh601_1"}),
+        R"({"array":[{"key":"5","value":"100"},{"key":"6","value":"20"}]})");
+    auto run = e2e::RunScript(dir, "wait 2\n");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    const Json& play = run.dump["records"]["Play.dat"];
+    for (const char* withdrawn : {"1", "5"}) {
+        EXPECT_EQ(play["redItemDatas"][withdrawn]["state"], 2) << withdrawn;
+        EXPECT_EQ(play["redItemDatas"][withdrawn]["isAlreadyGet"], true) << withdrawn;
+    }
+    EXPECT_EQ(play["redItemDatas"]["6"]["state"], 0);
+    EXPECT_EQ(play["redItemDatas"]["6"]["nowProgerss"], 20);
+    EXPECT_EQ(play["bonusItemDatas"]["601"]["alreadyGetNum"], 1);
+    EXPECT_EQ(play["bonusItemDatas"]["601"]["progress"], 0);
+    EXPECT_EQ(play["bonusItemDatas"]["602"]["progress"], 30);
+    EXPECT_EQ(play["bonusItemDatas"]["602"]["alreadyGetNum"], 0);
+    EXPECT_EQ(e2e::LogIndex(run.dump, "修改失败，没找到数据"), -1);
+}
+
 }  // namespace

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "AccountRunSupport.h"
 #include "FeatureRuns.h"
 
 namespace {
 
 using engine::Json;
+
+// A player record change that also gives `coins` red-envelope coins.
+std::function<void(engine::Json&)> WithCoins(int coins, std::function<void(engine::Json&)> more) {
+    return [coins, more](engine::Json& r) {
+        r["Hb"] = coins;
+        more(r);
+    };
+}
 
 const char* const kPastGuide = "wait 2\ndrag box1 box2\nwait 2\ntap adHbBt\nwait 1.5\ntap zhiBt1\nwait 3\n";
 
@@ -39,6 +49,48 @@ TEST(CoinCashOutRun, TheFirstVisitShowsTheRowsUnderItsGuideAndThePageCanBeLeft) 
     bool up = false;
     for (const Json& p : r.dump["pages"]) up = up || p == "upTiPage";
     EXPECT_TRUE(up);
+}
+
+// Row 3 withdraws 3000 coins; pressed again while the answer is awaited, after a sign-in video on row 4 has
+// redrawn the list (event 320), and after the page was closed and opened, it asks once and takes its coins
+// once.
+TEST(CoinCashOutRun, ARowWaitingForItsAnswerIsAskedForOnceAcrossRedrawsAndShowings) {
+    using namespace account_e2e;
+    const auto dir = e2e::TempDir("coin-once");
+    const std::string time = "--server-time '2024-05-03 10:00:00'";
+    LoggedInPastGuide(dir, time, WithCoins(5000, [](Json& r) { r["getGui"] = true; }), {});
+    const std::string row = "tixianPanel/list/cont/tixianItem";
+    const std::string press = "tap " + row + "3/tiBt\n";
+    std::string script = "wait 6\ntap coinTiBt\nwait 0.6\n" + press + "wait 0.2\n" + kAnswer + "1\n" + press;
+    script +=
+        "tap " + row + "4/signBt\nwait 0.2\nmessage AndroidHelper AdCompleteCallbackAdd\nwait 0.2\n" + press;
+    script += "tap tixianPanel/backBtn\nwait 0.5\ntap coinTiBt\nwait 0.6\n" + press;
+    const e2e::Run r = RunThenAnswer(dir, script, time, 4);
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    EXPECT_EQ(e2e::CallsWith(r.dump, "wxTixian", "3000"), 1u);
+    EXPECT_EQ(e2e::CallsWith(r.dump, "showRwAd", "withdraw_video"), 1u);
+    const Json& info = r.dump["records"]["PlayConfig.dat"];
+    EXPECT_EQ(info["Hb"], 2000);
+    EXPECT_EQ(info["txDic"][1]["sign"], 1) << "the video signed row 4";
+    EXPECT_EQ(ToastCount(r.dump, "提现成功"), 1u);
+}
+
+// The coin cash-out page: two presses, the second after the page was closed and opened, send one
+// withdrawal, and its coins are taken once.
+TEST(CoinCashOutRun, TwoPressesOnTheCoinCashOutPageSendOneWithdrawalAndTakeItsCoinsOnce) {
+    using namespace account_e2e;
+    const auto dir = e2e::TempDir("cashpage-once");
+    const std::string time = "--server-time '2024-05-03 10:00:00'";
+    LoggedInPastGuide(dir, time, WithCoins(5000, [](Json& r) { r["Level"] = 7; }), {});
+    std::string script = "wait 6\nshow CashPanel\nwait 0.3\ntap CashPage/can\nwait 0.2\n" + kAnswer + "1\n";
+    script += "tap CashPage/backBtn\nwait 0.3\nshow CashPanel\nwait 0.3\ntap CashPage/can\n";
+    const e2e::Run r = RunThenAnswer(dir, script, time, 3);
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    EXPECT_EQ(e2e::CallsWith(r.dump, "wxTixian", "3000"), 1u);
+    const Json& info = r.dump["records"]["PlayConfig.dat"];
+    EXPECT_EQ(info["Hb"], 2000);
+    EXPECT_TRUE(info["isGet3Money"].get<bool>());
+    EXPECT_EQ(e2e::Shown(r.dump, "CashPage/money"), "提现成功");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "AccountRunSupport.h"
 #include "FeatureRuns.h"
 
 namespace {
@@ -32,6 +33,26 @@ TEST(UpTiRun, TheUpgradeButtonOpensTheRowsWithTheirConditionsAndAnUnmetRowSaysSo
     EXPECT_EQ(e2e::Count(e2e::Events(r.dump), "levelup_iconu"), 1u);
     for (const Json& p : r.dump["pages"]) EXPECT_NE(p, "upTiPage");
     EXPECT_EQ(e2e::CallsWith(r.dump, "wxTixian", "5000"), 0u);
+}
+
+// Row 1 withdraws 5000 coins; pressed again while the answer is awaited, and again after the page was closed
+// and opened, it asks once; the answers that follow for nothing claim nothing more.
+TEST(UpTiRun, RowOneWaitingForItsAnswerIsAskedForOnceAcrossShowings) {
+    using namespace account_e2e;
+    const auto dir = e2e::TempDir("upti-once");
+    const std::string time = "--server-time '2024-05-03 10:00:00'";
+    LoggedInPastGuide(dir, time, [](Json& r) { r["Level"] = 16; }, {});
+    const std::string press = "tap item1/finBt\n";
+    std::string script = "wait 6\ntap upBt\nwait 0.6\n" + press + "wait 0.2\n" + kAnswer + "1\n" + press;
+    script += "tap upTiPage/btn_Cancel\nwait 0.5\ntap upBt\nwait 0.6\n" + press;
+    const e2e::Run r = RunThenAnswer(dir, script, time, 3);
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    EXPECT_EQ(e2e::CallsWith(r.dump, "wxTixian", "5000"), 1u);
+    EXPECT_EQ(e2e::CallsWith(r.dump, "hbCoin", "5000"), 0u) << "the coin report carries integers";
+    EXPECT_EQ(Calls(r.dump, "hbCoin"), 1u) << "one coin report";
+    EXPECT_EQ(ToastCount(r.dump, "提现成功"), 1u);
+    EXPECT_TRUE(r.dump["records"]["PlayConfig.dat"]["upDic"][0].get<bool>());
+    EXPECT_EQ(LogCount(r.dump, "账号回调没有等待中的请求"), 2u);
 }
 
 }  // namespace

@@ -95,4 +95,55 @@ TEST(WithdrawRun, TheFirstVisitFillsTheFirstTierAndItsWithdrawalLeadsTheGuideOn)
     EXPECT_NE(e2e::LogIndex(d, "提现结果：True"), -1);
 }
 
+// Tier 1 is withdrawn from the withdraw page; while the reward server's answer is awaited, the row is pressed
+// again, the page closed and opened and its row pressed again, and the settings page's row of the same tier
+// pressed on two showings. One withdrawal goes out; its success, and the answers that follow for nothing, pay
+// and count it once.
+TEST(WithdrawRun, ATierWaitingForItsAnswerIsAskedForOnceFromEveryRowThatShowsIt) {
+    const auto dir = e2e::TempDir("withdraw-once");
+    LoggedInPastGuide(dir, kTime, {}, [](Json& r) { r["redItemDatas"]["1"]["nowProgerss"] = 100; });
+    const std::string waiting = (dir / "waiting.json").string();
+    const std::string again = "tap " + kRow + "\n";
+    std::string script = "wait 6\ntap tiBt\nwait 1\n" + again + "wait 0.2\n" + kAnswer + "1\n" + again;
+    script += "tap UIRedPanel/closeBtn\nwait 0.5\ntap tiBt\nwait 1\n" + again +
+              "tap UIRedPanel/closeBtn\nwait 0.5\n";
+    script += "tap setBt\nwait 0.5\ntap setPage/GetBtn\ntap setPage/btn_Cancel\nwait 0.3\n";
+    script += "tap setBt\nwait 0.5\ntap setPage/GetBtn\ndump " + waiting + "\n";
+    auto run = RunThenAnswer(dir, script, kTime, 4);
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+
+    const Json w = Load(waiting);
+    EXPECT_EQ(Calls(w, "wxTixian"), 1u);
+    EXPECT_EQ(w["records"]["Play.dat"]["redItemDatas"]["1"]["state"], 0) << "not paid before the answer";
+
+    const Json& d = run.dump;
+    EXPECT_EQ(Calls(d, "wxTixian"), 1u) << "asked for once";
+    EXPECT_EQ(d["records"]["Play.dat"]["redItemDatas"]["1"]["state"], 2);
+    EXPECT_EQ(d["records"]["PlayConfig.dat"]["CommitTimes"], 1) << "counted once";
+    EXPECT_EQ(d["records"]["Play.dat"]["taskItemDatas"][9]["nowNum"], 1) << "累计提现 once";
+    EXPECT_EQ(ToastCount(d, "提现成功"), 1u);
+    EXPECT_EQ(LogCount(d, "账号回调没有等待中的请求"), 3u) << "the answers after it belong to nothing";
+}
+
+// The anonymous entry's answer never comes, so the host's answer to the withdrawal's progress report is
+// taken by it. The withdrawal goes out only once the report is given up; the server's refusal is its own
+// answer, and answers that come after it pay nothing: the tier stays unpaid.
+TEST(WithdrawRun, ALostAnswerBeforeARefusedWithdrawalLeavesTheTierUnpaid) {
+    const auto dir = e2e::TempDir("withdraw-lost");
+    LoggedInPastGuide(dir, kTime, {}, [](Json& r) { r["redItemDatas"]["1"]["nowProgerss"] = 100; });
+    const std::string sent = (dir / "sent.json").string();
+    const std::string script = "wait 1.5\ntap tiBt\nwait 1\ntap " + kRow + "\nwait 0.2\n" + kAnswer +
+                               "1\nwait 6\ndump " + sent + "\n" + kRefuse + "401\n" + kAnswer + "1\n" +
+                               kAnswer + "1\nwait 0.5\n";
+    auto run = e2e::RunScript(dir, script, ScriptedHost(kTime));
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    EXPECT_EQ(Calls(Load(sent), "wxTixian"), 1u) << "out once the report was given up";
+    const Json& d = run.dump;
+    EXPECT_EQ(d["records"]["Play.dat"]["redItemDatas"]["1"]["state"], 0);
+    EXPECT_EQ(d["records"]["PlayConfig.dat"]["CommitTimes"], 0);
+    EXPECT_EQ(Toasts(d), std::vector<std::string>{"提现失败"});
+    EXPECT_NE(e2e::LogIndex(d, "提现结果：False"), -1);
+    EXPECT_EQ(e2e::LogIndex(d, "提现结果：True"), -1);
+}
+
 }  // namespace

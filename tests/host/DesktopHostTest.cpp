@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -295,6 +296,69 @@ TEST_F(DesktopHostTest, UnreadableServerFileIsMovedAsideAndStartsEmpty) {
     EXPECT_EQ(engine::Json::parse(LastAccount().text), engine::Json::parse(R"({"data":[]})"));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "reward server state unreadable"));
     EXPECT_TRUE(fs::exists(dir_ + "/" + RewardServer::kFileName + ".unreadable-1"));
+}
+
+// A payment the server cannot store is no payment: the withdrawal is answered as failed and nothing is
+// kept, so asking again once the file can be written pays the key.
+TEST_F(DesktopHostTest, AWithdrawalThatCannotBeStoredIsAnsweredAsFailed) {
+    const std::string file = dir_ + "/" + RewardServer::kFileName;
+    fs::create_directory(file + ".tmp");  // the atomic write cannot make its temp file
+    host_->Call("wxTixian", {std::string("2")});
+    host_->Call("wxTixianHistory");
+    Frames(1);
+    ASSERT_EQ(account_->got.size(), 2u);
+    EXPECT_EQ(account_->got[0].method, "OnFaildCallback");
+    EXPECT_EQ(account_->got[0].text, "500");
+    EXPECT_EQ(engine::Json::parse(account_->got[1].text)["data"].size(), 0u);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "reward server state not written"));
+
+    fs::remove(file + ".tmp");
+    host_->Call("wxTixian", {std::string("2")});
+    Frames(1);
+    EXPECT_EQ(LastAccount().method, "OnCompleteCallback");
+    EXPECT_EQ(engine::Json::parse(*engine::Assets::ReadFile(file))["withdrawn"], engine::Json::array({"2"}));
+}
+
+// A state file larger than a record may be, or with a value it cannot mean, is set aside like an unreadable
+// record, with a warning naming the value; the server starts empty.
+TEST_F(DesktopHostTest, AServerFileTooLargeOrWithAValueItCannotMeanIsSetAside) {
+    const std::string file = dir_ + "/" + RewardServer::kFileName;
+    const std::string good = R"("coins":0,"maxLevel":0,"level":0,"gameData":"")";
+    struct Case {
+        std::string text;
+        const char* why;
+    } const cases[] = {
+        {std::string(engine::SaveStore::kMaxFileBytes + 1, ' ') + "{}", "(file too large)"},
+        {"{" + good + R"(,"progress":[{"key":"5","value":1e308}],"withdrawn":[]})",
+         "progress[0].value 1e+308 is outside 0..10000"},
+        {"{" + good + R"(,"progress":[{"key":"5","value":-1}],"withdrawn":[]})", "progress[0].value -1"},
+        {"{" + good + R"(,"progress":[{"key":"5","value":"NaN"}],"withdrawn":[]})",
+         "progress[0].value is not a number"},
+        {R"({"coins":-3,"maxLevel":0,"level":0,"gameData":"","progress":[],"withdrawn":[]})",
+         "coins -3 is outside 0..2147483647"},
+        {"{" + good + R"(,"progress":[],"withdrawn":["1",5]})", "withdrawn[1] is not a key text"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::ofstream(file, std::ios::trunc) << c.text;
+        engine::Log::Clear();
+        MakeHost();
+        host_->Call("GetMessAge");
+        Frames(1);
+        EXPECT_EQ(engine::Json::parse(LastAccount().text)["hongbaoSpeed"], engine::Json::array());
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, c.why));
+        EXPECT_TRUE(fs::exists(file + ".unreadable-" + std::to_string(++n)));
+        EXPECT_FALSE(fs::exists(file));
+    }
+    // The pushes keep only progress they can mean.
+    host_->Call("hbCoin",
+                {std::string(R"({"array":[{"key":"1","value":"1e308"},{"key":"2","value":"30"}]})")});
+    Frames(1);
+    EXPECT_EQ(host_->rewardServer().state()["progress"],
+              engine::Json::parse(R"([{"key":"2","value":30.0}])"));
+    EXPECT_TRUE(
+        engine::Log::Contains(engine::LogLevel::Warning, "progress \"1e308\" of 1 is outside 0..10000"));
 }
 
 TEST_F(DesktopHostTest, WithoutNetworkAdsAndServerCallsFail) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -33,39 +35,67 @@ std::string Part(const std::string& text, size_t index) {
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// A key or amount of the server's lists: a number or a text holding one.
-int IntOf(const engine::Json& v) {
-    if (v.is_number_integer()) {
-        const auto n = v.get<int64_t>();
-        return int(std::clamp<int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
-    if (v.is_number()) return TryParseExtension::TryParseInt(std::to_string(int64_t(v.get<double>())));
-    if (v.is_string()) return TryParseExtension::TryParseInt(v.get<std::string>());
-    return 0;
-}
-float NumberOf(const engine::Json& v) {
-    if (v.is_number()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) ? float(d) : 0.f;
-    }
-    if (v.is_string()) return TryParseExtension::TryParseFloat(v.get<std::string>());
-    return 0;
-}
+// A key of the server's lists as text: tier ids come as numbers or texts, other keys ("fh601_1") as texts.
 std::string TextOf(const engine::Json& v) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
     return {};
 }
 
-bool Withdrawn(int key) {
+bool Withdrawn(const std::string& key) {
     const auto& arr = GameManager::Instance().tiXianArr;
-    return std::find(arr.begin(), arr.end(), std::to_string(key)) != arr.end();
+    return std::find(arr.begin(), arr.end(), key) != arr.end();
 }
 
-RedItemData* Tier(int key) {
+// The tier a key names: a key of decimal digits only whose value is a tier id; null for any other key.
+RedItemData* TierOf(const std::string& key) {
+    if (key.empty() || key.size() > 9 ||
+        !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return nullptr;
     auto& tiers = PlayUtil::Instance().play.redItemDatas;
-    auto it = tiers.find(key);
+    auto it = tiers.find(TryParseExtension::TryParseInt(key));
     return it == tiers.end() ? nullptr : &it->second;
+}
+
+// A progress amount of the server's lists (a number, or a text holding one). A value that is no number, or
+// outside 0..kMaxProgress (NaN, infinite, negative, 1e308), is no progress: warned about, naming the key, and
+// left out.
+bool AmountOf(const engine::Json& v, const std::string& key, const char* list, float& out) {
+    double d = std::numeric_limits<double>::quiet_NaN();
+    if (v.is_number()) {
+        d = v.get<double>();
+    } else if (v.is_string()) {
+        const std::string text = v.get<std::string>();
+        char* end = nullptr;
+        const double parsed = std::strtod(text.c_str(), &end);
+        if (!text.empty() && end && *end == '\0') d = parsed;
+    }
+    if (!(d >= 0 && d <= WeChatContral::kMaxProgress)) {
+        engine::Log::Warning(std::string(list) + "里 " + engine::Log::Clip(key, 40) + " 的进度 " +
+                             engine::Log::Clip(v.dump(), 40) + " 不是0到" +
+                             std::to_string(int(WeChatContral::kMaxProgress)) + "的数, 已忽略");
+        return false;
+    }
+    out = float(d);
+    return true;
+}
+
+// A tier the server names: withdrawn when its key is in the history (tier 1 then also passes the first
+// withdrawal's guide steps), otherwise open at the stored progress.
+void RestoreTier(RedItemData& tier, float progress) {
+    tier.nowProgerss = progress;
+    if (!Withdrawn(std::to_string(tier.id))) {
+        tier.ChangeState(RedItemData::RedState::Unlock);
+        return;
+    }
+    if (tier.id == 1) {
+        GameData& gd = GameData::Instance();
+        auto& flags = gd.playerInfo.guiBList;
+        const bool first = !flags.empty() && flags[0];
+        flags = {first, true, true};
+        gd.Save();
+    }
+    tier.ChangeState(RedItemData::RedState::AlreadyGet);
 }
 
 engine::Json ParseObject(const std::string& text, const char* what) {
@@ -166,20 +196,37 @@ void WeChatContral::PushLevel() {
         [](const std::string&) { engine::Log::Info("微信_提交关卡:失败"); });
 }
 
-void WeChatContral::Withdraw(const std::string& coin, Result callback) {
-    if (!AdControl::Instance().isShowAd) return;
+bool WeChatContral::Withdraw(const std::string& coin, Result callback) {
+    if (!AdControl::Instance().isShowAd) return false;
+    // Without a host to answer (the desktop editor) nothing waits for an answer.
+    const bool waits = Wechat::Calls();
+    if (waits && withdrawing_.count(coin)) {
+        engine::Log::Warning("提现 " + engine::Log::Clip(coin, 40) + " 还在等回复, 不再申请");
+        return false;
+    }
+    if (waits) withdrawing_.insert(coin);
+    // Settled exactly once: by its answer, a failed login or the request's deadline.
+    Result settle = [coin, callback, waits](bool ok) {
+        if (waits && WeChatContral::Exists()) WeChatContral::Instance().withdrawing_.erase(coin);
+        if (callback) callback(ok);
+    };
     if (!mWexinIsLogin.Value()) {
-        Login([coin, callback](bool ok) {
+        Login([coin, settle](bool ok) {
             engine::Log::Info("微信登录成功  冲掉了回调代码");
             if (!ok) {
-                if (callback) callback(false);
+                settle(false);
                 return;
             }
-            WeChatContral::Instance().SendWithdraw(coin, callback, true);
+            WeChatContral::Instance().SendWithdraw(coin, settle, true);
         });
-        return;
+        return true;
     }
-    SendWithdraw(coin, std::move(callback), false);
+    SendWithdraw(coin, std::move(settle), false);
+    return true;
+}
+
+bool WeChatContral::IsWithdrawing(const std::string& key) const {
+    return withdrawing_.count(key) != 0;
 }
 
 void WeChatContral::SendWithdraw(const std::string& coin, Result callback, bool afterLogin) {
@@ -254,28 +301,16 @@ bool WeChatContral::ApplyProgressList(const engine::Json& list) {
     bool changed = false;
     for (const engine::Json& e : list) {
         if (!e.is_object()) continue;
-        const int key = IntOf(e.value("waKey", engine::Json()));
-        const float amount = NumberOf(e.value("hongbaoSpeed", engine::Json()));
-        if (amount <= 0) continue;
-        if (RedItemData* tier = Tier(key)) {
+        const std::string key = TextOf(e.value("waKey", engine::Json()));
+        float amount = 0;
+        if (!AmountOf(e.value("hongbaoSpeed", engine::Json()), key, "hongbaoSpeed", amount) || amount <= 0)
+            continue;
+        if (RedItemData* tier = TierOf(key)) {
             const RedItemData before = *tier;
-            if (Withdrawn(key)) {
-                if (key == 1) {
-                    GameData& gd = GameData::Instance();
-                    auto& flags = gd.playerInfo.guiBList;
-                    const bool first = !flags.empty() && flags[0];
-                    flags = {first, true, true};
-                    gd.Save();
-                }
-                tier->nowProgerss = amount;
-                tier->ChangeState(RedItemData::RedState::AlreadyGet);
-            } else {
-                tier->nowProgerss = amount;
-                tier->ChangeState(RedItemData::RedState::Unlock);
-            }
+            RestoreTier(*tier, amount);
             changed = changed || !(before == *tier);
         } else if (!Withdrawn(key)) {
-            BonusItemData::ChangeDataWithKey(std::to_string(key), amount);
+            BonusItemData::ChangeDataWithKey(key, amount);
         }
     }
     return changed;
@@ -289,31 +324,39 @@ bool WeChatContral::ApplyGameData(const std::string& text) {
     bool changed = false;
     for (const engine::Json& e : list) {
         if (!e.is_object()) continue;
-        const int key = IntOf(e.value("key", engine::Json()));
-        const float value = NumberOf(e.value("value", engine::Json()));
-        if (RedItemData* tier = Tier(key)) {
+        const std::string key = TextOf(e.value("key", engine::Json()));
+        float value = 0;
+        if (!AmountOf(e.value("value", engine::Json()), key, "gameData", value)) continue;
+        if (RedItemData* tier = TierOf(key)) {
             const RedItemData before = *tier;
-            tier->nowProgerss = value;
-            tier->ChangeState(RedItemData::RedState::Unlock);
+            RestoreTier(*tier, value);
             changed = changed || !(before == *tier);
         } else if (value > 0 && !Withdrawn(key)) {
             engine::Log::Info("微信++++++  修改假数据" + NumberText::General(value));
-            BonusItemData::ChangeDataWithKey(std::to_string(key), value);
+            BonusItemData::ChangeDataWithKey(key, value);
         }
     }
     return changed;
 }
 
+bool WeChatContral::PaidBefore(const std::string& key) {
+    return Withdrawn(key);
+}
+
 void WeChatContral::Restore(const std::string& text) {
     const engine::Json j = ParseObject(text, "存储的进度");
     if (j.is_null()) return;
-    bool changed = ApplyProgressList(ListAt(j, "hongbaoSpeed"));
+    // A share-out key the history names was paid: its quota goes on with the key after it.
+    bool changed = false;
+    for (const std::string& key : GameManager::Instance().tiXianArr)
+        if (!TierOf(key)) changed = BonusItemData::SkipWithdrawnKey(key) || changed;
+    changed = ApplyProgressList(ListAt(j, "hongbaoSpeed")) || changed;
     if (auto nc = j.find("numericCalculate"); nc != j.end() && nc->is_object()) {
         const std::string gameData = TextOf(nc->value("gameData", engine::Json()));
         if (!gameData.empty()) changed = ApplyGameData(gameData) || changed;
     }
-    // Only a restore that changed a tier is written (the quotas save themselves); the screens showing
-    // progress and red dots must see it now, not at their next refresh.
+    // Only a restore that changed a tier or quota is written here; the screens showing progress and red dots
+    // must see it now, not at their next refresh.
     if (changed) {
         PlayUtil::SavePlayData();
         EventSystem::Broadcast(Const::TOMoneyEvent);

@@ -11,6 +11,7 @@
 // logged.
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Json.h"
@@ -25,6 +26,9 @@ class WeChatContral : public CSingleton<WeChatContral> {
     using Result = std::function<void(bool ok)>;
 
     static constexpr size_t kMaxAvatar = 2u << 20;  // bytes
+    // The largest progress, in percent, that the reward server's lists can carry: more than any prize's
+    // overflow brings; beyond it (or below 0, or no number) a value is left out with a warning.
+    static constexpr double kMaxProgress = 10000;
     static constexpr const char* kUserRecord = "GAME_WEIXINDATA";
 
     // The saved user record.
@@ -54,8 +58,15 @@ class WeChatContral : public CSingleton<WeChatContral> {
     void PushHbSpeed(Done callback = {}, Done failBack = {});
     // "hbCoin" (Play.Level).
     void PushLevel();
-    // "wxTixian" (coin: a tier id, a bonus key or an amount, as text); logs in first when logged out.
-    void Withdraw(const std::string& coin, Result callback);
+    // "wxTixian" (coin: a tier id, a bonus key or an amount, as text); logs in first when logged out. One
+    // withdrawal per key at a time: while one waits for its answer (or its login, or its deadline, which
+    // fails it) a second one of the same key is refused (false, logged, no callback).
+    bool Withdraw(const std::string& coin, Result callback);
+    // Whether a withdrawal of `key` waits for its answer.
+    bool IsWithdrawing(const std::string& key) const;
+    // Whether the withdrawal history names `key` as paid (GameManager::tiXianArr): a success answered for
+    // such a key is no new payment.
+    static bool PaidBefore(const std::string& key);
     // The first-showing restore: "wxTixianHistory", then "GetMessAge".
     void InitFuWuData();
     // Sets mIsInit and runs the set-up (avatar watcher, coin figure, the saved user record).
@@ -71,7 +82,8 @@ class WeChatContral : public CSingleton<WeChatContral> {
 
     // The steps of the restore, public for tests: the history answer's withdrawn keys go to
     // GameManager::tiXianArr; the stored progress goes into the tier and quota records (saved when anything
-    // changed).
+    // changed). Keys are texts: a key of digits that is a tier id names a tier (withdrawn when the history
+    // names it), any other key a share-out quota; a quota moves past every key the history names.
     static void ReadHistory(const std::string& text);
     static void Restore(const std::string& text);
 
@@ -85,6 +97,8 @@ class WeChatContral : public CSingleton<WeChatContral> {
     void SendWithdraw(const std::string& coin, Result callback, bool afterLogin);
     static bool ApplyProgressList(const engine::Json& list);
     static bool ApplyGameData(const std::string& text);
+
+    std::set<std::string> withdrawing_;  // keys whose withdrawal waits for its answer
 };
 
 void to_json(engine::Json& j, const WeChatContral::UserData& r);

@@ -18,15 +18,19 @@ bool Wechat::CallAndroidFunc(const std::string& func, const host::Args& args) {
     return true;
 }
 
-void Wechat::Request(Pair pair, const std::string& func, const host::Args& args, Callback complete,
-                     Callback fail) {
-    WeChat_AndroidHelps::AutoInit();
+bool Wechat::Calls() {
     const auto p = engine::Application::platform();
-    const bool calls = p != engine::RuntimePlatform::WindowsEditor &&
-                       p != engine::RuntimePlatform::OSXEditor && host::Host::Current();
-    // Booked before the call: an answer can never arrive ahead of its request.
-    if (calls) WeChat_AndroidHelps::Expect(pair, func, std::move(complete), std::move(fail));
-    CallAndroidFunc(func, args);
+    return p != engine::RuntimePlatform::WindowsEditor && p != engine::RuntimePlatform::OSXEditor &&
+           host::Host::Current();
+}
+
+void Wechat::Request(Pair pair, const std::string& func, const host::Args& args, Callback complete,
+                     Callback fail, bool exclusive) {
+    WeChat_AndroidHelps::AutoInit();
+    if (Calls())
+        WeChat_AndroidHelps::Send(pair, func, args, std::move(complete), std::move(fail), exclusive);
+    else
+        CallAndroidFunc(func, args);
 }
 
 void Wechat::Login(Callback complete, Callback fail) {
@@ -39,13 +43,13 @@ void Wechat::PushCoins(int coin, int maxLv, Callback complete, Callback fail) {
     Request(Pair::Shared, "hbCoin", {int32_t(coin), int32_t(maxLv)}, std::move(complete), std::move(fail));
 }
 void Wechat::Withdraw(const std::string& coin, Callback complete, Callback fail) {
-    Request(Pair::Shared, "wxTixian", {coin}, std::move(complete), std::move(fail));
+    Request(Pair::Shared, "wxTixian", {coin}, std::move(complete), std::move(fail), true);
 }
 void Wechat::WithdrawHistory(Callback complete, Callback fail) {
-    Request(Pair::Shared, "wxTixianHistory", {}, std::move(complete), std::move(fail));
+    Request(Pair::Shared, "wxTixianHistory", {}, std::move(complete), std::move(fail), true);
 }
 void Wechat::WithdrawHistory() {
-    Request(Pair::Shared, "wxTixianHistory", {}, {}, {});
+    Request(Pair::Shared, "wxTixianHistory", {}, {}, {}, true);
 }
 void Wechat::GetUserData(Callback complete, Callback fail) {
     Request(Pair::Shared, "GetWexinName_Url", {}, std::move(complete), std::move(fail));

@@ -1,8 +1,9 @@
 #pragma once
 // Turns each account request into a named call on the host (Wechat::CallAndroidFunc) and books the request
-// with the account receiver, whose pair of answer messages will answer it once. Every request logs the
-// warning "提交申请"; in the desktop editor no host call is made and nothing is booked (no answer comes), as
-// also when no host is attached.
+// with the account receiver, whose pair of answer messages will answer it once. Every call logs the warning
+// "提交申请"; in the desktop editor no host call is made and nothing is booked (no answer comes), as also
+// when no host is attached. The withdrawal and the withdrawal history are exclusive in their pair (their
+// answers decide what counts as paid; see WeChat_AndroidHelps).
 #include <string>
 
 #include "host/Host.h"
@@ -49,8 +50,10 @@ class Wechat : public IWeChat, public CSingleton<Wechat> {
 
     // Logs "提交申请" and calls the host (none in the desktop editor); true when the call was made.
     static bool CallAndroidFunc(const std::string& func, const host::Args& args = {});
+    // Whether requests reach a host that answers them (not in the desktop editor, nor without a host).
+    static bool Calls();
 
   private:
     void Request(WeChat_AndroidHelps::Pair pair, const std::string& func, const host::Args& args,
-                 Callback complete, Callback fail);
+                 Callback complete, Callback fail, bool exclusive = false);
 };

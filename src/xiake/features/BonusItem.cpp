@@ -35,9 +35,13 @@ BonusItemData* BonusItem::data() const {
     return it == quotas.end() ? nullptr : &it->second;
 }
 
+bool BonusItem::pending() const {
+    const std::string key = BonusItemData::GetKeyStrWithID(id);
+    return !key.empty() && WeChatContral::Instance().IsWithdrawing(key);
+}
+
 void BonusItem::Init(int quotaId) {
     id = quotaId;
-    pending = false;
     const EventHandler redraw(this, &BonusItem::UpdateUI);
     EventSystem::Cancel(Const::BonusReflashEvent, redraw);
     EventSystem::Register(Const::BonusReflashEvent, redraw);
@@ -84,7 +88,7 @@ void BonusItem::AddProgress(const std::any&) {
 void BonusItem::Withdraw() {
     PlayClick();
     BonusItemData* d = data();
-    if (!d || d->progress < 100 || pending) return;
+    if (!d || d->progress < 100 || pending()) return;
     const std::string key = BonusItemData::GetKeyStrWithID(id);
     if (key.empty()) {
         // Every key of the quota is used: the server could not pay it, so nothing is asked.
@@ -94,29 +98,38 @@ void BonusItem::Withdraw() {
     }
     GameData::Instance().SaveMai("div_withdraw",
                                  std::to_string(d->alreadyGetNum) + "_" + NumberText::General(d->winNum));
-    pending = true;
     engine::Handle<BonusItem> self(this);
     const int quota = id;
-    WeChatContral::Instance().Withdraw(key, [self, quota](bool ok) {
+    WeChatContral::Instance().Withdraw(key, [self, quota, key](bool ok) {
         BonusItem* row = self.Get();
-        WithdrawResult(quota, row && row->id == quota ? row : nullptr, ok);
+        WithdrawResult(quota, key, row && row->id == quota ? row : nullptr, ok);
     });
 }
 
-void BonusItem::WithdrawResult(int quotaId, BonusItem* row, bool ok) {
-    if (row) row->pending = false;
+void BonusItem::WithdrawResult(int quotaId, const std::string& key, BonusItem* row, bool ok) {
     engine::Log::Info(std::string("提现结果：") + (ok ? "True" : "False"));
     GameData& gd = GameData::Instance();
     if (!ok) {
         Toast(gd.playerInfo.CommitTimes <= 10 ? "提现失败" : "今日提现次数已达上限，请明天再来");
         return;
     }
-    gd.playerInfo.CommitTimes += 1;
-    gd.Save();
     auto& quotas = PlayUtil::Instance().play.bonusItemDatas;
-    if (auto it = quotas.find(quotaId); it != quotas.end()) it->second.ResetProgress();
+    auto it = quotas.find(quotaId);
+    if (it == quotas.end() || BonusItemData::GetKeyStrWithID(quotaId) != key) {
+        engine::Log::Warning("提现: " + key + " 已经提现过, 这次成功不再计数");
+        return;
+    }
+    // A key the server paid before (a reinstall) moves the quota on without counting a new payment.
+    const bool paidBefore = WeChatContral::PaidBefore(key);
+    if (paidBefore) {
+        engine::Log::Warning("提现: " + key + " 服务器早已付过, 只换到下一档");
+    } else {
+        gd.playerInfo.CommitTimes += 1;
+        gd.Save();
+    }
+    it->second.ResetProgress();
     PlayUtil::SavePlayData();
     if (row) row->UpdateUI();
-    Toast("提现成功");
+    if (!paidBefore) Toast("提现成功");
     EventSystem::Broadcast(Const::MainEvent);
 }

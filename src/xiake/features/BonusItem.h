@@ -2,9 +2,10 @@
 // One row of the share-out bonus page (pooled template "Prefabs/ui/BonusItem"): a quota's amount, its
 // progress toward 100 % (the text counts up to the new value) and its withdraw button at 100 %. It adds a
 // step on every Const::BonusAddProgressEvent and redraws on Const::BonusReflashEvent. A press withdraws once
-// with the quota's next server key; further presses wait for the answer, and a quota whose keys are used up
-// says so.
+// with the quota's next server key; further presses wait for the answer, a success for a key the quota has
+// moved past changes nothing, and a quota whose keys are used up says so.
 #include <any>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -25,9 +26,8 @@ class BonusItem : public engine::Component {
     engine::Handle<engine::Image> progress;  // fill: progress / 100
     engine::Handle<engine::Button> getBtn, unGetBtn;
 
-    int id = 0;            // the quota shown (0: none)
-    float oldFlo = -1;     // the progress last counted to; -1 before the first drawing
-    bool pending = false;  // a withdrawal waits for its answer
+    int id = 0;         // the quota shown (0: none)
+    float oldFlo = -1;  // the progress last counted to; -1 before the first drawing
 
     void Awake() override;
     // Binds the row to quota `quotaId`.
@@ -38,8 +38,10 @@ class BonusItem : public engine::Component {
     void Withdraw();
     // The live record of the quota, or null.
     BonusItemData* data() const;
+    // Whether a withdrawal of the quota's next key waits for its answer (the account bridge keeps that).
+    bool pending() const;
 
   private:
-    static void WithdrawResult(int quotaId, BonusItem* row, bool ok);
+    static void WithdrawResult(int quotaId, const std::string& key, BonusItem* row, bool ok);
     engine::Tween countTween;
 };

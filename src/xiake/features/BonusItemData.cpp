@@ -70,22 +70,49 @@ std::string BonusItemData::GetKeyStrWithID(int id) {
     return quota->GetMoneyKey()[std::size_t(n)];
 }
 
-void BonusItemData::ChangeDataWithKey(const std::string& key, float progress) {
+namespace {
+// The first quota row, in sheet order, whose server keys hold `key`, and the key's index there.
+const DividendQuota* QuotaOfKey(const std::string& key, int& index) {
     for (const DividendQuota& row : StaticData::Instance().GetInfoList<DividendQuota>()) {
         const auto& keys = row.GetMoneyKey();
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (keys[i] != key) continue;
-            BonusItemData* data = nullptr;
-            GetData(row.QuotaId(), data, true);
-            BonusItemData changed = *data;
-            changed.progress = progress;
-            changed.alreadyGetNum = int(i);
-            SaveData(changed);
-            PlayUtil::SavePlayData();
-            return;
+            index = int(i);
+            return &row;
         }
     }
-    engine::Log::Info("修改失败，没找到数据");
+    return nullptr;
+}
+}  // namespace
+
+void BonusItemData::ChangeDataWithKey(const std::string& key, float progress) {
+    int index = 0;
+    const DividendQuota* row = QuotaOfKey(key, index);
+    if (!row) {
+        engine::Log::Info("修改失败，没找到数据");
+        return;
+    }
+    BonusItemData* data = nullptr;
+    GetData(row->QuotaId(), data, true);
+    BonusItemData changed = *data;
+    changed.progress = progress;
+    changed.alreadyGetNum = index;
+    SaveData(changed);
+    PlayUtil::SavePlayData();
+}
+
+bool BonusItemData::SkipWithdrawnKey(const std::string& key) {
+    int index = 0;
+    const DividendQuota* row = QuotaOfKey(key, index);
+    if (!row) return false;
+    BonusItemData* data = nullptr;
+    GetData(row->QuotaId(), data, true);
+    if (data->alreadyGetNum > index) return false;
+    BonusItemData changed = *data;
+    changed.progress = 0;
+    changed.alreadyGetNum = index + 1;
+    SaveData(changed);
+    return true;
 }
 
 void BonusItemData::Addprogress() {

@@ -35,6 +35,10 @@ class BonusItemData {
     // index i gets progress `progress` and alreadyGetNum i, and the play record is saved; logs
     // "修改失败，没找到数据" when no quota holds the key.
     static void ChangeDataWithKey(const std::string& key, float progress);
+    // The restore's mark of a key the withdrawal history names as paid: the quota holding `key` at index i
+    // (first in sheet order) starts again at 0 with the key after it, unless it is past i already. True when
+    // a record changed (the caller saves the play record); false for a key no quota holds.
+    static bool SkipWithdrawnKey(const std::string& key);
 
     // One step: a random percent between minProgress and maxProgress of the last band whose lower bound is
     // at most the progress (the first band when none is), capped at 100; written back (SaveData). A quota

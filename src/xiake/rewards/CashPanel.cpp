@@ -1,10 +1,12 @@
 #include "xiake/rewards/CashPanel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "xiake/bridge/AdControl.h"
@@ -88,6 +90,18 @@ void CashPanel::initCall(std::function<void()> call) {
     callB = std::move(call);
 }
 
+bool CashPanel::Taken(int n) {
+    if (n == 4) return Info().isGet3Money;
+    return n == 5 && GameData::Instance().GetWithdrawHistory(std::to_string(n)) == 1;
+}
+
+void CashPanel::MarkTaken(int n) {
+    engine::Handle<engine::Button>& button = amounts[size_t(n - 1)];
+    if (engine::Button* b = button.Get()) b->SetInteractable(false);
+    ChildShown(button, 2, true);
+    ChildShown(button, 3, false);
+}
+
 void CashPanel::Updateui() {
     if (Info().isGet3Money) {
         MonyButton(5);
@@ -95,11 +109,16 @@ void CashPanel::Updateui() {
     } else {
         MonyButton(4);
     }
+    if (Taken(5)) MarkTaken(5);
+    ShowBalance();
+    ChangeType();
+}
+
+void CashPanel::ShowBalance() {
     const float hb = Info().Hb;
     if (engine::Text* t = balanceText.Get()) t->text = NumberText::General(hb);
     if (engine::Text* t = monTF.Get())
         t->text = "≈" + NumberText::Fixed2(double(int64_t(hb) / 100) / 100.0) + "元";
-    ChangeType();
 }
 
 void CashPanel::MonyButton(int n) {
@@ -110,10 +129,7 @@ void CashPanel::MonyButton(int n) {
 }
 
 void CashPanel::CashSuccefull() {
-    engine::Handle<engine::Button>& four = amounts[3];
-    if (engine::Button* b = four.Get()) b->SetInteractable(false);
-    ChildShown(four, 2, true);
-    ChildShown(four, 3, false);
+    MarkTaken(4);
 }
 
 void CashPanel::SetTaskGetMoney(int n) {
@@ -144,13 +160,17 @@ void CashPanel::ChangeType() {
     std::string message;
     switch (chooseType) {
         case 4:
-            if (coins && info.Level > kLevels)
+            if (Taken(4))
+                message = "名额已用完";
+            else if (coins && info.Level > kLevels)
                 isShowTi = false;
             else
                 message = coins ? "请先完成任务" : "余额不足";
             break;
         case 5:
-            if (coins && info.tiSign == kStreak)
+            if (Taken(5))
+                message = "名额已用完";
+            else if (coins && info.tiSign == kStreak)
                 isShowTi = false;
             else if (coins)
                 message = info.isGet3Money ? "请先完成任务" : "请先提现上一档额度";
@@ -189,27 +209,31 @@ void CashPanel::FlyMessage() {
 }
 
 void CashPanel::MoneyFly(int) {
-    if (isc) return;
+    // One withdrawal at a time, whatever amount: each success takes its coins.
+    if (isc || waiting) return;
     // The choice may have changed since the last check: what is withdrawn is what is chosen now.
     ChangeType();
     if (isShowTi) {
         FlyMessage();
         return;
     }
-    const int coins = Coins(chooseType);
-    GameData::Instance().SaveMai("zero_three", LevelText());
+    const int amount = chooseType;
+    const int coins = Coins(amount);
     WeChatContral& wc = WeChatContral::Instance();
+    if (wc.IsWithdrawing(std::to_string(coins))) return;  // the coin list withdraws the same coins
+    GameData::Instance().SaveMai("zero_three", LevelText());
     wc.PushCoins(coins, kMaxLv, [](bool ok) {
         if (ok) engine::Log::Info("提交红包比成功");
     });
     engine::Handle<CashPanel> self(this);
-    wc.Withdraw(std::to_string(coins), [self, coins](bool ok) {
+    waiting = wc.Withdraw(std::to_string(coins), [self, amount](bool ok) {
         engine::Log::Info(std::string("提现结果：") + (ok ? "True" : "False"));
-        if (CashPanel* p = self.Get()) p->WithdrawResult(coins, ok);
+        if (CashPanel* p = self.Get()) p->WithdrawResult(amount, ok);
     });
 }
 
-void CashPanel::WithdrawResult(int coins, bool ok) {
+void CashPanel::WithdrawResult(int amount, bool ok) {
+    waiting = false;
     if (!ok) {
         if (engine::Text* t = money.Get()) t->text = "提现失败";
         FlyMessage();
@@ -220,13 +244,22 @@ void CashPanel::WithdrawResult(int coins, bool ok) {
     if (engine::Text* t = money.Get()) t->text = "提现成功";
     FlyMessage();
     GameData& gd = GameData::Instance();
-    gd.SetGetMoney();
-    MonyButton(5);
-    CashSuccefull();
+    // What was paid is marked: amount 4 opens amount 5, amount 5 is used up.
+    if (amount == 4) {
+        gd.SetGetMoney();
+        MonyButton(5);
+        CashSuccefull();
+    } else if (amount == 5) {
+        engine::PlayerPrefs::SetInt(std::to_string(amount) + "tx", 1);
+        MarkTaken(5);
+    }
     SetShown(can, true);
     SetShown(sign, false);
-    gd.playerInfo.Hb -= float(coins);
+    // Never below what is held: other withdrawals may have taken coins meanwhile.
+    float& hb = gd.playerInfo.Hb;
+    hb = std::max(0.f, hb - float(Coins(amount)));
     gd.Save();
+    ShowBalance();
     isShowTi = true;
     engine::Handle<CashPanel> self(this);
     TimerSystem::Instance()->AddTimeTask(

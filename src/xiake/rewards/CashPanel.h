@@ -2,7 +2,9 @@
 // The coin cash-out page of the older coin economy ("CashPage", a merge-lock popup) with six fixed amounts,
 // opened by the coin envelope's cash button. Amounts 1, 2, 3 and 6 only say why they cannot be withdrawn;
 // amount 4 (3000 coins) needs more than 5 levels passed, amount 5 (100000 coins) a sign-in streak of 10 days
-// (one rewarded video a day). The chosen amount is the one withdrawn and deducted.
+// (one rewarded video a day). The chosen amount is the one withdrawn and deducted (never below 0 coins), one
+// withdrawal at a time; a paid amount 4 opens amount 5 (PlayerInfo.isGet3Money), a paid amount 5 is used up
+// (the preference "5tx" = 1).
 #include <array>
 #include <functional>
 
@@ -35,6 +37,7 @@ class CashPanel : public UIBase {
     int monyType = 1;
     bool isc = false;      // a withdrawal just succeeded
     bool isShowTi = true;  // the chosen amount cannot be withdrawn
+    bool waiting = false;  // a withdrawal waits for its answer (kept across showings)
     std::function<void()> callB;
 
     // Coins amount n (1 to 6) needs and withdraws.
@@ -53,6 +56,8 @@ class CashPanel : public UIBase {
     void MoneyFly(int = 0);
     // Amount 4 is withdrawn: its button takes no presses.
     void CashSuccefull();
+    // Whether amount n (4 or 5) has been paid.
+    static bool Taken(int n);
     void OnLogin();
     void SignBtOnClick();
     // The preference "1tx": 1 chooses amount 5 and marks amount 4 withdrawn. No caller.
@@ -61,6 +66,9 @@ class CashPanel : public UIBase {
 
   private:
     void FlyMessage();
-    void WithdrawResult(int coins, bool ok);
+    // The coin balance and its yuan figure.
+    void ShowBalance();
+    void WithdrawResult(int amount, bool ok);
+    void MarkTaken(int n);
     void ShowLoginState();
 };

@@ -81,7 +81,10 @@ void TixianItem::Stage(float value, int target) {
 void TixianItem::InitItem(const TixianConfig& config) {
     tiConfig = config;
     rowId_ = config.Id();
-    isClick = isMan = isFu = isLast = false;
+    isMan = isFu = isLast = false;
+    // The row's withdrawal may still wait from an earlier showing: the bridge knows.
+    const int coins = Coins(rowId_);
+    isClick = coins > 0 && WeChatContral::Instance().IsWithdrawing(std::to_string(coins));
     TixianData* data = tiData();
     HideMarks(root);
     HideMarks(root1);
@@ -215,9 +218,9 @@ void TixianItem::tiBtClick() {
         Toast("名额已用完");
         return;
     }
-    if (isClick) return;
-    isClick = true;
     const int coins = Coins(rowId_);
+    if (isClick || (coins > 0 && WeChatContral::Instance().IsWithdrawing(std::to_string(coins)))) return;
+    isClick = true;
     if (coins == 0) return;
     GameData::Instance().SaveMai("zero_three", std::to_string(GameData::Instance().playerInfo.Level));
     WeChatContral& wc = WeChatContral::Instance();

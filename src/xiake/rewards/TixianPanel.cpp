@@ -132,6 +132,7 @@ void TixianPanel::GuideTried() {
 void TixianPanel::MoneyFly(int) {
     if (isc) return;
     AudioManager::Instance().Play(Const::Sound_click);
+    if (WeChatContral::Instance().IsWithdrawing("3000")) return;
     GameData::Instance().SaveMai("zero_three", std::to_string(GameData::Instance().playerInfo.Level));
     WeChatContral& wc = WeChatContral::Instance();
     wc.PushCoins(3000, TixianItem::kMaxLv, [](bool ok) {

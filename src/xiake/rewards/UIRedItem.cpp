@@ -51,9 +51,12 @@ RedItemData* UIRedItem::data() const {
     return it == tiers.end() ? nullptr : &it->second;
 }
 
+bool UIRedItem::pending() const {
+    return id != 0 && WeChatContral::Instance().IsWithdrawing(std::to_string(id));
+}
+
 void UIRedItem::Init(int tierId) {
     id = 0;
-    pending = false;
     const EventHandler refresh(this, &UIRedItem::UpdateUI);
     EventSystem::Cancel(Const::RedReflashEvent, refresh);
     EventSystem::Register(Const::RedReflashEvent, refresh);
@@ -104,7 +107,8 @@ void UIRedItem::UpdateUI(const std::any&) {
 void UIRedItem::Get() {
     AudioManager::Instance().Play(Const::Sound_click);
     // One withdrawal at a time: a second press before the answer would ask the server to pay the tier again.
-    if (pending || !data()) return;
+    const RedItemData* d = data();
+    if (!d || d->state == RedItemData::RedState::AlreadyGet || pending()) return;
     if (UIGuidePanel* guide = UIManager::GetBase<UIGuidePanel>()) guide->CloseOnlyGuideView();
     GameData& gd = GameData::Instance();
     auto& flags = gd.playerInfo.guiBList;
@@ -117,7 +121,6 @@ void UIRedItem::Get() {
         }
         if (UIRedPanel* page = UIManager::GetBase<UIRedPanel>()) page->isGui = true;
     }
-    pending = true;
     WeChatContral& wc = WeChatContral::Instance();
     wc.PushHbSpeed();
     engine::Handle<UIRedItem> self(this);
@@ -130,7 +133,6 @@ void UIRedItem::Get() {
 }
 
 void UIRedItem::WithdrawResult(int tier, UIRedItem* row, bool ok) {
-    if (row) row->pending = false;
     engine::Log::Info(std::string("提现结果：") + (ok ? "True" : "False"));
     GameData& gd = GameData::Instance();
     if (!ok) {
@@ -141,6 +143,19 @@ void UIRedItem::WithdrawResult(int tier, UIRedItem* row, bool ok) {
     auto it = tiers.find(tier);
     if (it == tiers.end()) return;
     RedItemData* d = &it->second;
+    if (d->state == RedItemData::RedState::AlreadyGet) {
+        engine::Log::Warning("提现: 第" + std::to_string(tier) + "档已经提现过, 这次成功不再计数");
+        return;
+    }
+    if (WeChatContral::PaidBefore(std::to_string(tier))) {
+        // The server paid this tier before (a reinstall): the tier is withdrawn, but nothing new was paid.
+        engine::Log::Warning("提现: 第" + std::to_string(tier) + "档服务器早已付过, 只标记为已提现");
+        d->ChangeState(RedItemData::RedState::AlreadyGet);
+        RedItemData::SaveData(*d, false);
+        PlayUtil::SavePlayData();
+        ShowWithdrawn(row);
+        return;
+    }
     gd.playerInfo.CommitTimes += 1;
     gd.Save();
     d->ChangeState(RedItemData::RedState::AlreadyGet);
@@ -150,9 +165,13 @@ void UIRedItem::WithdrawResult(int tier, UIRedItem* row, bool ok) {
     RedItemData::SaveData(*d, false);
     PlayUtil::SavePlayData();
     TaskItemData::AddNowNum(TaskItemData::TaskType::AchievementGetMoney, 1);
+    Toast("提现成功");
+    ShowWithdrawn(row);
+}
+
+void UIRedItem::ShowWithdrawn(UIRedItem* row) {
     if (row) row->UpdateUI();
     TimerSystem::Instance()->AddTimeTask([] { EventSystem::Broadcast(Const::RedReflashEventForSet); }, 0.2f,
                                          1, false, PETimeUnit::Second);
-    Toast("提现成功");
     EventSystem::Broadcast(Const::MainEvent);
 }

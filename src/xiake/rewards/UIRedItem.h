@@ -1,8 +1,10 @@
 #pragma once
 // One tier row of the withdraw page (pooled template "Prefabs/ui/RedItem"; the settings page shows one too):
 // the tier's amount, text and progress, and the withdraw button (GetBtn) once the tier is unlocked and full.
-// A press withdraws the tier once: further presses do nothing until the reward server's answer has come.
-// The row refreshes on Const::RedReflashEvent while it exists.
+// A press withdraws the tier once: while its withdrawal waits (the account bridge keeps that per tier, so a
+// row shown again, or another row of the same tier, cannot send it twice) further presses do nothing, and
+// an answer for a tier already withdrawn changes nothing. The row refreshes on Const::RedReflashEvent while
+// it exists.
 #include <any>
 
 #include "engine/Component.h"
@@ -19,8 +21,7 @@ class UIRedItem : public engine::Component {
     engine::Handle<engine::Image> progress;  // fill: progress / 100
     engine::Handle<engine::GameObject> lockBG;
 
-    int id = 0;            // the tier shown (0: none)
-    bool pending = false;  // a withdrawal of this row waits for its answer
+    int id = 0;  // the tier shown (0: none)
 
     void Awake() override;
     // Binds the row to tier `id`, making the tier's record when missing; logs "=_=" for an id without a row.
@@ -30,7 +31,11 @@ class UIRedItem : public engine::Component {
     void Get();
     // The stored record of the tier, or null.
     RedItemData* data() const;
+    // Whether a withdrawal of the tier shown waits for its answer.
+    bool pending() const;
 
   private:
     static void WithdrawResult(int tier, UIRedItem* row, bool ok);
+    // A tier just marked withdrawn: its row, the settings page's row (after 0.2 s) and the red dots.
+    static void ShowWithdrawn(UIRedItem* row);
 };

@@ -52,7 +52,8 @@ void UpItem::InitItem() {
     SetShown(red, false);
     isShow = true;
     canGet = false;
-    isClick = false;
+    // Row 1's withdrawal may still wait from an earlier showing: the bridge knows.
+    isClick = dayType == 1 && WeChatContral::Instance().IsWithdrawing(std::to_string(kCoins));
     const StaticData& sd = StaticData::Instance();
     const PlayerInfo& info = GameData::Instance().playerInfo;
     bool met = false;
@@ -115,9 +116,10 @@ void UpItem::ChangeCan() {
         Toast("提现名额已用完");
         return;
     }
-    if (dayType != 1 || isClick) return;
-    isClick = true;
+    if (dayType != 1 || isClick || GetCan()) return;
     WeChatContral& wc = WeChatContral::Instance();
+    if (wc.IsWithdrawing(std::to_string(kCoins))) return;
+    isClick = true;
     wc.PushCoins(kCoins, kMaxLv, [](bool ok) {
         if (ok) engine::Log::Info("提交红包比成功");
     });

@@ -5,11 +5,11 @@
 #include "xiake/bridge/AdControl.h"
 #include "xiake/bridge/AndroidHelper.h"
 #include "xiake/framework/audio/AudioManager.h"
+#include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/data/PlayUtil.h"
-#include "xiake/rewards/RedProgress.h"
 #include "xiake/rewards/UIRedItem.h"
 
 void SetPage::Awake() {
@@ -32,8 +32,17 @@ void SetPage::UpDataRedUI(const std::any&) {
     InitItem();
 }
 
+int SetPage::FirstTierToShow() {
+    // The last tier is never offered here, only on the withdraw page.
+    const int tiers = int(StaticData::Instance().GetInfoList<CashTypeConfig>().size());
+    const auto& records = PlayUtil::Instance().play.redItemDatas;
+    for (int id = 1; id <= tiers - 1; ++id)
+        if (auto it = records.find(id); it != records.end() && !it->second.isAlreadyGet) return id;
+    return 0;
+}
+
 void SetPage::InitItem() {
-    if (UIRedItem* row = item.Get()) row->Init(int(RedProgress::GetFirstUnGetProgress(true, true)));
+    if (UIRedItem* row = item.Get()) row->Init(FirstTierToShow());
 }
 
 void SetPage::OnClickCancel() {

@@ -1,9 +1,9 @@
 #pragma once
 // The settings and profile page ("setPage"): the player's avatar, name, id and level, one withdraw row for
-// the first cash-out tier not yet withdrawn, and the setting rows (MySetScript, SetScript) for vibration,
-// music and sound and the exit row. The avatar, name and id are written by the account watchers of the main
-// screen and the start page. The row is set up again on every showing and on event 456 (a withdrawal
-// succeeded). Closing asks for the interstitial "sz_int" when the settings pacing pair is due.
+// the first cash-out tier not yet withdrawn (tiers 1 to N - 1), and the setting rows (MySetScript, SetScript)
+// for vibration, music and sound and the exit row. The avatar, name and id are written by the account
+// watchers of the main screen and the start page. The row is set up again on every showing and on event 456
+// (a withdrawal succeeded). Closing asks for the interstitial "sz_int" when the settings pacing pair is due.
 #include <any>
 
 #include "engine/GameObject.h"
@@ -32,6 +32,8 @@ class SetPage : public UIBase {
     void UpDataRedUI(const std::any& ignored = {});
     // "sz_int" when due (both callbacks do nothing), then hides the page and plays "click".
     void OnClickCancel();
+    // The tier the row shows: the first of tiers 1 to N - 1 not yet withdrawn, 0 when none.
+    static int FirstTierToShow();
 
   private:
     void InitItem();

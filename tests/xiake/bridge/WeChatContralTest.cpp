@@ -7,9 +7,12 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
 #include "xiake/bridge/WeChatContral.h"
 #include "xiake/bridge/WeChat_AndroidHelps.h"
 #include "xiake/bridge/Wechat.h"
+#include "xiake/features/BonusItemData.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/data/DataTestSupport.h"
 #include "xiake/framework/data/GameData.h"
@@ -52,8 +55,9 @@ class WeChatContralTest : public data_test::DataFixture {
 };
 
 // Requests answered by the shared pair, in every order of complete and failure answers: each callback runs
-// once, for its own request, also when a request without callbacks stands between them.
-TEST_F(WeChatContralTest, EachAnswerRunsTheCallbacksOfTheOldestRequestStillWaiting) {
+// once, for its own request, also when a request without callbacks stands between them. The withdrawal goes
+// out only once the requests before it are answered, and the ones after it wait until it is.
+TEST_F(WeChatContralTest, EachAnswerRunsItsOwnRequestAndAWithdrawalWaitsAlone) {
     struct Case {
         const char* pushAnswer;
         const char* withdrawAnswer;
@@ -64,24 +68,34 @@ TEST_F(WeChatContralTest, EachAnswerRunsTheCallbacksOfTheOldestRequestStillWaiti
         {"OnFaildCallback", "OnCompleteCallback", true},
         {"OnFaildCallback", "OnFaildCallback", false},
     };
+    using P = WeChat_AndroidHelps::Pair;
     wc().mWexinIsLogin.Set(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pushAnswer) + " then " + c.withdrawAnswer);
+        host_->ClearCalls();
         int pushed = 0, pushFailed = 0;
         std::vector<bool> results;
         wc().PushHbSpeed([&] { ++pushed; }, [&] { ++pushFailed; });
-        Wechat::Instance().WithdrawHistory();  // no callbacks: still answered once
+        Wechat::Instance().Share({}, {});  // no callbacks: still answered once
         wc().Withdraw("1", [&](bool ok) { results.push_back(ok); });
-        EXPECT_EQ(WeChat_AndroidHelps::Queue(WeChat_AndroidHelps::Pair::Shared).size(), 3u);
+        EXPECT_EQ(WeChat_AndroidHelps::Queue(P::Shared).size(), 2u);
+        EXPECT_EQ(WeChat_AndroidHelps::Held(P::Shared).size(), 1u);
+        EXPECT_EQ(host_->CountCalls("wxTixian"), 0u);
 
         Answer(c.pushAnswer);
         EXPECT_TRUE(results.empty()) << "the report's answer does not settle the withdrawal";
-        Answer("OnCompleteCallback", R"({"data":[]})");
+        Answer("OnCompleteCallback");
         EXPECT_TRUE(results.empty());
+        EXPECT_EQ(host_->CountCalls("wxTixian"), 1u) << "out once nothing else waits";
+        wc().PushLevel();
+        EXPECT_EQ(host_->CountCalls("hbCoin"), 1u) << "held while the withdrawal waits";
         Answer(c.withdrawAnswer);
         EXPECT_EQ(results, std::vector<bool>{c.withdrawOk});
         EXPECT_EQ(pushed + pushFailed, 1);
         EXPECT_EQ(pushed, std::string(c.pushAnswer) == "OnCompleteCallback" ? 1 : 0);
+        EXPECT_EQ(host_->CountCalls("hbCoin"), 2u) << "sent once the withdrawal is settled";
+        Answer("OnCompleteCallback");
+        EXPECT_TRUE(engine::Log::Contains("微信_提交关卡:成功"));
 
         // An answer nobody waits for only logs.
         Answer("OnCompleteCallback");
@@ -89,8 +103,91 @@ TEST_F(WeChatContralTest, EachAnswerRunsTheCallbacksOfTheOldestRequestStillWaiti
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "账号回调没有等待中的请求"));
         engine::Log::Clear();
     }
-    EXPECT_EQ(host_->CountCalls("wxTixian"), 4u);
-    EXPECT_TRUE(WeChat_AndroidHelps::Queue(WeChat_AndroidHelps::Pair::Shared).empty());
+    EXPECT_TRUE(WeChat_AndroidHelps::Queue(P::Shared).empty());
+    EXPECT_TRUE(WeChat_AndroidHelps::Held(P::Shared).empty());
+}
+
+// The anonymous entry's answer never comes: after its deadline it has failed, the withdrawal behind it goes
+// out alone, and a refusal is the withdrawal's own, whatever answers come after it. A withdrawal without
+// answer fails at its own deadline, and a late answer settles nothing.
+TEST_F(WeChatContralTest, ALostAnswerIsGivenUpAtItsDeadlineAndCannotSettleAWithdrawal) {
+    engine::Settings::Set("account.answerSeconds", 2);
+    wc().mWexinIsLogin.Set(true);
+    int anonymous = 0, pushed = 0;
+    std::vector<bool> results;
+    wc().NiMing([&](const std::string&) { ++anonymous; });
+    wc().Withdraw("2", [&](bool ok) { results.push_back(ok); });
+    StepSeconds(1.9);
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 0u);
+    StepSeconds(0.2);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "账号请求 ToNiMingDeng 2秒内没有回复"));
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 1u);
+    wc().PushHbSpeed([&] { ++pushed; });
+    Answer("OnFaildCallback", "401");
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(wc().IsWithdrawing("2"));
+    Answer("OnCompleteCallback", "1");
+    EXPECT_EQ(pushed, 1) << "the report sent after the withdrawal takes the next answer";
+    EXPECT_EQ(anonymous, 0);
+    EXPECT_EQ(results, std::vector<bool>{false});
+
+    wc().Withdraw("3", [&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 2u);
+    StepSeconds(2.1);
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "账号请求 wxTixian 2秒内没有回复"));
+    engine::Log::Clear();
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "账号回调没有等待中的请求"));
+}
+
+// An answer that arrives in the frame in which its withdrawal's time ran out settles nothing: the withdrawal
+// has failed, and the retry its failure sends cannot have been answered yet.
+TEST_F(WeChatContralTest, AnAnswerAfterTheDeadlineIsNotTakenByTheRetryItsFailureSends) {
+    engine::Settings::Set("account.answerSeconds", 1);
+    wc().mWexinIsLogin.Set(true);
+    std::vector<std::string> results;
+    wc().Withdraw("2", [&](bool ok) {
+        results.push_back(ok ? "paid" : "failed");
+        if (!ok)
+            wc().Withdraw("2", [&](bool again) { results.push_back(again ? "retry paid" : "retry failed"); });
+    });
+    const double deadline = WeChat_AndroidHelps::Queue(WeChat_AndroidHelps::Pair::Shared).front().deadline;
+    while (engine::Time::unscaledTime() + 1.0 / 60 < deadline) Step();
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(results, std::vector<std::string>{"failed"});
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 2u);
+    EXPECT_TRUE(wc().IsWithdrawing("2")) << "the retry waits for its own answer";
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(results, (std::vector<std::string>{"failed", "retry paid"}));
+}
+
+// While a key's withdrawal waits (for its login or its answer) a second one of that key is refused; another
+// key waits its turn.
+TEST_F(WeChatContralTest, ASecondWithdrawalOfAWaitingKeyIsRefused) {
+    std::vector<std::string> results;
+    auto note = [&](const std::string& key) {
+        return [&results, key](bool ok) { results.push_back(key + (ok ? " paid" : " refused")); };
+    };
+    EXPECT_TRUE(wc().Withdraw("5", note("5")));  // logged out: the login first
+    EXPECT_FALSE(wc().Withdraw("5", note("5")));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "提现 5 还在等回复, 不再申请"));
+    Answer("OnLoginFaildCallback", "-2");
+    EXPECT_EQ(results, std::vector<std::string>{"5 refused"});
+    EXPECT_FALSE(wc().IsWithdrawing("5"));
+
+    wc().mWexinIsLogin.Set(true);
+    EXPECT_TRUE(wc().Withdraw("5", note("5")));
+    EXPECT_TRUE(wc().Withdraw("fh601_1", note("fh601_1")));
+    EXPECT_FALSE(wc().Withdraw("5", note("5")));
+    EXPECT_TRUE(wc().IsWithdrawing("5"));
+    EXPECT_EQ(TextArgs("wxTixian"), (std::vector<std::vector<std::string>>{{"5"}}));
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(TextArgs("wxTixian"), (std::vector<std::vector<std::string>>{{"5"}, {"fh601_1"}}));
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(results, (std::vector<std::string>{"5 refused", "5 paid", "fh601_1 paid"}));
+    EXPECT_FALSE(wc().IsWithdrawing("5") || wc().IsWithdrawing("fh601_1"));
 }
 
 TEST_F(WeChatContralTest, ThePairsQueueApartSoALoginAnswerNeverSettlesASharedRequest) {
@@ -257,6 +354,51 @@ TEST_F(WeChatContralTest, TheRestoreSetsTiersAndGuideFlagsAndSavesOnlyWhatChange
     Step();
     EXPECT_FALSE(engine::SaveStore::Exists(PlayUtil::kRecordId));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "不是JSON"));
+}
+
+// A reinstall over a server that paid tier 5 (reported in the second progress text) and the first key of
+// quota 601: tier 5 comes back withdrawn, quota 601 goes on with its second key, quota 602 gets its
+// progress back; share-out keys stay texts.
+TEST_F(WeChatContralTest, TheRestoreBringsBackWithdrawnTiersOfBothListsAndShareOutKeys) {
+    GameManager::Instance().tiXianArr = {"5", "fh601_1"};
+    ASSERT_FALSE(Tier(5).isTrue);
+    WeChatContral::Restore(
+        R"({"hongbaoSpeed":[{"waKey":"fh601_1","hongbaoSpeed":100},{"waKey":"fh602_1","hongbaoSpeed":30}],)"
+        R"("numericCalculate":{"gameData":)"
+        R"("{\"array\":[{\"key\":\"5\",\"value\":\"100\"},{\"key\":\"6\",\"value\":\"20\"}]}"}})");
+    EXPECT_EQ(Tier(5).state, RedItemData::RedState::AlreadyGet);
+    EXPECT_TRUE(Tier(5).isAlreadyGet);
+    EXPECT_FLOAT_EQ(Tier(5).nowProgerss, 100);
+    EXPECT_EQ(Tier(6).state, RedItemData::RedState::Unlock);
+    EXPECT_FLOAT_EQ(Tier(6).nowProgerss, 20);
+    const BonusItemData& q601 = play().bonusItemDatas.at(601);
+    EXPECT_EQ(q601.alreadyGetNum, 1);
+    EXPECT_FLOAT_EQ(q601.progress, 0);
+    EXPECT_EQ(BonusItemData::GetKeyStrWithID(601), "fh601_2");
+    EXPECT_FLOAT_EQ(play().bonusItemDatas.at(602).progress, 30);
+    EXPECT_FALSE(engine::Log::Contains("修改失败，没找到数据"));
+    Step();
+    const auto saved = engine::SaveStore::Peek(PlayUtil::kRecordId);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["redItemDatas"]["5"]["state"], 2);
+    EXPECT_EQ((*saved)["bonusItemDatas"]["601"]["alreadyGetNum"], 1);
+    EXPECT_EQ((*saved)["bonusItemDatas"]["602"]["progress"], 30);
+}
+
+// A stored progress that cannot be one (no number, negative, NaN, beyond any tier) is left out with a
+// warning naming its key, in both lists.
+TEST_F(WeChatContralTest, TheRestoreLeavesOutProgressValuesThatCannotBeProgress) {
+    WeChatContral::Restore(
+        R"({"hongbaoSpeed":[{"waKey":"2","hongbaoSpeed":1e308},{"waKey":"3","hongbaoSpeed":-5},)"
+        R"({"waKey":"4","hongbaoSpeed":"NaN"},{"waKey":"fh601_1","hongbaoSpeed":{"a":1}}],)"
+        R"("numericCalculate":{"gameData":"{\"array\":[{\"key\":\"6\",\"value\":\"1e308\"}]}"}})");
+    for (int id : {2, 3, 4, 6}) {
+        EXPECT_FLOAT_EQ(Tier(id).nowProgerss, 0) << id;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "里 " + std::to_string(id) + " 的进度"))
+            << id;
+    }
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "hongbaoSpeed里 fh601_1 的进度"));
+    EXPECT_FLOAT_EQ(play().bonusItemDatas.at(601).progress, 0);
 }
 
 TEST_F(WeChatContralTest, InitLoadsTheSavedUserAndAPictureThatIsNoPictureIsIgnored) {

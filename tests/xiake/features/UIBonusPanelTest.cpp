@@ -11,6 +11,7 @@
 #include "xiake/features/UIBonusPanel.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
+#include "xiake/framework/core/GameManager.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(UIBonusPanelTest, AStepIsDrawnInTheLastBandAtOrBelowTheProgressAndStopsAt
 }
 
 TEST_F(UIBonusPanelTest, OneRowPerQuotaWithBandsAndEveryWatchedVideoStepsThemAllAndReportsIt) {
-    StartPastGuide();
+    StartPastGuide([] { info().isGetFuWu = true; });  // no withdrawal history holds the reports back
     UIBonusPanel* bonus = Open<UIBonusPanel>();
     ASSERT_EQ(bonus->bList.size(), 3u) << "quotas 601 to 603";
     EXPECT_FLOAT_EQ(bonus->hight, 11 + (132 + 10.49f) * 3);
@@ -159,6 +160,34 @@ TEST_F(UIBonusPanelTest, AFullRowWithdrawsOnceWithItsNextKeyAndStartsAgainAtZero
     Step();
     EXPECT_EQ(SavedPlay().bonusItemDatas.at(601).alreadyGetNum, 1);
     EXPECT_EQ(SavedInfo().CommitTimes, 1);
+}
+
+// A key the withdrawal history names was paid before (a reinstall): its success moves the quota on without
+// counting a payment; and a success for a key the quota has moved past changes nothing.
+TEST_F(UIBonusPanelTest, ASuccessForAKeyPaidBeforeOrMovedPastCountsNothing) {
+    StartPastGuide([] { info().isGetFuWu = true; });
+    Withdrawing();
+    GameManager::Instance().tiXianArr = {"fh601_1"};
+    Quota(601).progress = 100;
+    Open<UIBonusPanel>();
+    Tap(Row(601)->getBtn->gameObject());
+    AnswerAccount(true);
+    EXPECT_EQ(Quota(601).alreadyGetNum, 1);
+    EXPECT_FLOAT_EQ(Quota(601).progress, 0);
+    EXPECT_EQ(info().CommitTimes, 0);
+    EXPECT_NE(LastToast(), "提现成功");
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "fh601_1 服务器早已付过"));
+
+    // The answer of an earlier request of the same key that arrives once the quota has moved on.
+    Quota(601).progress = 100;
+    Row(601)->UpdateUI();
+    Tap(Row(601)->getBtn->gameObject());
+    Quota(601).alreadyGetNum = 2;  // moved on meanwhile (a restore)
+    AnswerAccount(true);
+    EXPECT_EQ(Quota(601).alreadyGetNum, 2);
+    EXPECT_FLOAT_EQ(Quota(601).progress, 100);
+    EXPECT_EQ(info().CommitTimes, 0);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "fh601_2 已经提现过"));
 }
 
 TEST_F(UIBonusPanelTest, AFailureOverTheDaysLimitSaysSoAndARowWithoutKeysLeftAsksNothing) {

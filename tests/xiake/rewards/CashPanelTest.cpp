@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "xiake/bridge/WeChatContral.h"
 #include "xiake/bridge/WeChat_AndroidHelps.h"
 #include "xiake/rewards/CashPanel.h"
@@ -84,8 +85,10 @@ TEST_F(CashPanelTest, EachAmountSaysWhyItCannotBeWithdrawn) {
     }
 }
 
-// Whatever amount was chosen when the page was shown, the one chosen at the press is withdrawn and deducted.
-TEST_F(CashPanelTest, TheChosenAmountIsTheOneWithdrawnAndDeducted) {
+// The amount chosen at the press is withdrawn, one withdrawal at a time (also across a closing and opening of
+// the page); its success takes its coins, never below 0, and marks what was paid: amount 5 is used up
+// without opening amount 4's mark, amount 4 opens amount 5.
+TEST_F(CashPanelTest, OneWithdrawalAtATimeTakesTheChosenAmountAndMarksWhatWasPaid) {
     CashPanel* cash = Open([] {
         info().Hb = 150000;
         info().Level = 7;
@@ -95,29 +98,50 @@ TEST_F(CashPanelTest, TheChosenAmountIsTheOneWithdrawnAndDeducted) {
     EXPECT_EQ(cash->chooseType, 4);
     Tap(cash->amounts[4]->gameObject());  // 10 yuan
     Tap(cash->can->gameObject());
+    cash->Hide();
+    UIManager::Show<CashPanel>();
+    Step();
+    cash->MonyButton(5);
+    Tap(cash->can->gameObject());
     EXPECT_EQ(TextArgs("hbCoin"), (std::vector<std::vector<std::string>>{{"100000", "10000"}}));
+    Account("OnCompleteCallback");  // the coin report
     EXPECT_EQ(TextArgs("wxTixian"), (std::vector<std::vector<std::string>>{{"100000"}}));
+    info().Hb = 40000;  // coins gone meanwhile
     Account("OnCompleteCallback");
-    Account("OnCompleteCallback");
-    EXPECT_FLOAT_EQ(info().Hb, 50000);
-    EXPECT_FLOAT_EQ(SavedInfo().Hb, 50000);
-    EXPECT_TRUE(SavedInfo().isGet3Money);
+    EXPECT_FLOAT_EQ(info().Hb, 0) << "never below what is held";
+    EXPECT_FLOAT_EQ(SavedInfo().Hb, 0);
+    EXPECT_EQ(cash->balanceText->text, "0");
+    EXPECT_FALSE(SavedInfo().isGet3Money) << "amount 4 was not paid";
+    EXPECT_TRUE(cash->amounts[3]->interactable());
+    EXPECT_FALSE(cash->amounts[4]->interactable());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("5tx", 0), 1);
     EXPECT_TRUE(Sent("withdraw 7"));
     EXPECT_EQ(cash->money->text, "提现成功");
-    EXPECT_FALSE(cash->amounts[3]->interactable()) << "the first payout is taken";
     EXPECT_TRUE(cash->isc);
-    Tap(cash->can->gameObject());
-    EXPECT_EQ(host_->CountCalls("wxTixian"), 1u) << "nothing while the success settles";
     StepSeconds(0.6);
     EXPECT_FALSE(cash->isc);
 
-    // A failure keeps the coins and says so.
+    // Amount 5 is used up.
     info().Hb = 150000;
+    cash->MoneyFly();
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 1u);
+    EXPECT_EQ(cash->money->text, "名额已用完");
+
+    // Amount 4: a refusal keeps the coins; the success takes 3000 and opens amount 5.
+    Tap(cash->amounts[3]->gameObject());
     Tap(cash->can->gameObject());
     Account("OnCompleteCallback");
     Account("OnFaildCallback");
     EXPECT_FLOAT_EQ(info().Hb, 150000);
     EXPECT_EQ(cash->money->text, "提现失败");
+    Tap(cash->can->gameObject());
+    Account("OnCompleteCallback");
+    Account("OnCompleteCallback");
+    EXPECT_EQ(TextArgs("wxTixian").back(), std::vector<std::string>{"3000"});
+    EXPECT_FLOAT_EQ(SavedInfo().Hb, 147000);
+    EXPECT_TRUE(SavedInfo().isGet3Money);
+    EXPECT_FALSE(cash->amounts[3]->interactable());
+    EXPECT_EQ(cash->chooseType, 5);
 }
 
 TEST_F(CashPanelTest, TheStreakSignsOnceADayAfterItsVideo) {

@@ -168,10 +168,11 @@ TEST_F(TixianPanelTest, AWithdrawalMarksTheRowAttemptedAndASuccessTakesItsCoinsO
         Press(Row(list, 3)->tiBt);
         Press(Row(list, 3)->tiBt);
         EXPECT_EQ(TextArgs("hbCoin"), (std::vector<std::vector<std::string>>{{"3000", "10000"}}));
-        EXPECT_EQ(TextArgs("wxTixian"), (std::vector<std::vector<std::string>>{{"3000"}})) << "one at a time";
+        EXPECT_TRUE(TextArgs("wxTixian").empty()) << "the withdrawal waits for the coin report's answer";
         EXPECT_TRUE(Sent("zero_three 1"));
         info().getGui = false;  // the first attempt ever
         Account("OnCompleteCallback");
+        EXPECT_EQ(TextArgs("wxTixian"), (std::vector<std::vector<std::string>>{{"3000"}})) << "one at a time";
         Account(ok ? "OnCompleteCallback" : "OnFaildCallback");
         EXPECT_TRUE(Sent("no_03"));
         EXPECT_FLOAT_EQ(info().Hb, ok ? 2000 : 5000);

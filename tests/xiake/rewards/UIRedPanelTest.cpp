@@ -7,6 +7,7 @@
 #include "xiake/features/TaskItemData.h"
 #include "xiake/framework/core/Const.h"
 #include "xiake/framework/core/EventSystem.h"
+#include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/ui/UIGuidePanel.h"
 #include "xiake/rewards/UIRedItem.h"
 #include "xiake/rewards/UIRedPanel.h"
@@ -113,10 +114,14 @@ TEST_F(UIRedPanelTest, AWithdrawalReportsFirstGoesOutOnceAndASuccessMarksTheTier
     host_->ClearCalls();
     Tap(RowOf(1)->GetBtn->gameObject());
     Tap(RowOf(1)->GetBtn->gameObject());  // before the answer: nothing
-    EXPECT_EQ(Methods(), (std::vector<std::string>{"hbCoin", "wxTixian"}));
-    EXPECT_EQ(TextArgs("wxTixian")[0], std::vector<std::string>{"1"});
+    EXPECT_EQ(Methods(), std::vector<std::string>{"hbCoin"}) << "the withdrawal waits for the report";
     Answer("OnCompleteCallback");  // the report
     EXPECT_EQ(Tier(1).state, RedItemData::RedState::Unlock) << "the report's answer settles nothing";
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"hbCoin", "wxTixian"}));
+    ASSERT_EQ(TextArgs("wxTixian").size(), 1u);
+    EXPECT_EQ(TextArgs("wxTixian")[0], std::vector<std::string>{"1"});
+    Tap(RowOf(1)->GetBtn->gameObject());
+    EXPECT_EQ(host_->CountCalls("wxTixian"), 1u);
     Answer("OnCompleteCallback", "success");
     EXPECT_EQ(Tier(1).state, RedItemData::RedState::AlreadyGet);
     EXPECT_TRUE(Tier(1).isAlreadyGet);
@@ -138,6 +143,27 @@ TEST_F(UIRedPanelTest, AWithdrawalReportsFirstGoesOutOnceAndASuccessMarksTheTier
     Red()->Hide();
     Open();
     EXPECT_EQ(Red()->num, 2);
+}
+
+// The server paid tier 1 before (its history says so): the success marks it withdrawn but counts nothing,
+// says nothing of a payment and sends no withdrawal analytics.
+TEST_F(UIRedPanelTest, ASuccessForATierThatTheServerPaidBeforeIsNoNewPayment) {
+    Start();
+    GameManager::Instance().tiXianArr = {"1"};
+    Tier(1).nowProgerss = 100;
+    Open();
+    Tap(RowOf(1)->GetBtn->gameObject());
+    Answer("OnCompleteCallback");  // the report
+    Answer("OnCompleteCallback", "success");
+    EXPECT_EQ(Tier(1).state, RedItemData::RedState::AlreadyGet);
+    EXPECT_EQ(SavedPlay().redItemDatas.at(1).state, RedItemData::RedState::AlreadyGet);
+    EXPECT_EQ(info().CommitTimes, 0);
+    EXPECT_TRUE(play().taskItemDatas.size() <= 9 || play().taskItemDatas[9].nowNum == 0)
+        << "累计提现 not counted";
+    EXPECT_FALSE(Sent("withdraw 1_0_0.3_1"));
+    EXPECT_NE(LastToast(), "提现成功");
+    EXPECT_FALSE(Shown(RowOf(1)->GetBtn.Get()));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "第1档服务器早已付过"));
 }
 
 TEST_F(UIRedPanelTest, ARefusedWithdrawalLeavesTheTierAndSaysWhy) {

@@ -105,8 +105,8 @@ TEST_P(UpTiPageWithdraw, RowOneWithdrawsOnceAndIsClaimedWhateverTheAnswer) {
         Press(row);
         Press(row);
         ASSERT_EQ(TextArgs("hbCoin"), (std::vector<std::vector<std::string>>{{"5000", "10000"}}));
-        ASSERT_EQ(TextArgs("wxTixian"), (std::vector<std::vector<std::string>>{{"5000"}}));
         Account("OnCompleteCallback");  // the coin report
+        ASSERT_EQ(TextArgs("wxTixian"), (std::vector<std::vector<std::string>>{{"5000"}}));
         Account(ok ? "OnCompleteCallback" : "OnFaildCallback");
         EXPECT_TRUE(engine::Log::Contains(std::string("提现结果：") + (ok ? "True" : "False")));
         EXPECT_EQ(LastToast(), ok ? "提现成功" : "提现失败");

@@ -235,12 +235,16 @@ TEST_F(MyMainPageTest, CashOutProgressShowsTheFirstTierBelow100WithTwoDecimals) 
 
 TEST_F(MyMainPageTest, EveryShowingWakesTheHostButTheHistoryIsAskedForOncePerInstall) {
     StartGame();
-    EXPECT_EQ(host_->CountCalls("wxTixianHistory"), 1u);
     EXPECT_EQ(host_->CountCalls("startAwake"), 1u);
+    // The history goes out once the anonymous entry, asked before it, is answered (which wakes the host too).
+    host_->Answer("WeChat_AndroidHelps", "OnCompleteCallback", "1");
+    Step();
+    EXPECT_EQ(host_->CountCalls("wxTixianHistory"), 1u);
+    EXPECT_EQ(host_->CountCalls("startAwake"), 2u);
     EXPECT_TRUE(SavedInfo().isGetFuWu);
     UIManager::Show<MyMainPage>();
     EXPECT_EQ(host_->CountCalls("wxTixianHistory"), 1u);
-    EXPECT_EQ(host_->CountCalls("startAwake"), 2u);
+    EXPECT_EQ(host_->CountCalls("startAwake"), 3u);
 }
 
 TEST_F(MyMainPageTest, OnlineCounterEarnsARewardAfterLineTimesSecondsAndStops) {

@@ -64,10 +64,15 @@ TEST_F(SetPageTest, ShowsTheLevelAndTheFirstTierNotYetWithdrawnAgainOnEvent456) 
     play().redItemDatas.at(1).isAlreadyGet = true;
     EventSystem::Broadcast(Const::RedReflashEventForSet);
     EXPECT_EQ(set->item->id, 2);
-    for (auto& [id, tier] : play().redItemDatas) tier.isAlreadyGet = true;
+    // The last tier is never offered here.
+    const int last = int(play().redItemDatas.size());
+    for (auto& [id, tier] : play().redItemDatas) tier.isAlreadyGet = id != last;
     EventSystem::Broadcast(Const::RedReflashEventForSet);
-    EXPECT_EQ(set->item->id, 0) << "every tier withdrawn";
+    EXPECT_EQ(set->item->id, 0) << "every tier before the last withdrawn";
     EXPECT_TRUE(engine::Log::Contains("=_="));
+    set->Hide();
+    Open();
+    EXPECT_EQ(set->item->id, 0);
 }
 
 TEST_F(SetPageTest, EveryButtonRowPlaysClickWhenItFirstStarts) {
