@@ -159,7 +159,7 @@ void WeChatContral::PushCoins(int coin, int maxLv, Result callback) {
     Wechat::Instance().PushCoins(
         coin, maxLv,
         [callback](const std::string& text) {
-            engine::Log::Info("微信_提交兑换币回调:" + text);
+            engine::Log::Info("微信_提交兑换币回调:" + engine::Log::Clip(text));
             WeChatContral::Instance().User_ConverCoin.Set(TryParseExtension::TryParseInt(text));
             if (callback) callback(true);
         },
@@ -178,7 +178,7 @@ void WeChatContral::PushHbSpeed(Done callback, Done failBack) {
     Wechat::Instance().PushHbSpeed(
         hbSpeed, gameData,
         [callback](const std::string& text) {
-            engine::Log::Info("微信_提交兑换币回调:" + text);
+            engine::Log::Info("微信_提交兑换币回调:" + engine::Log::Clip(text));
             if (callback) callback();
         },
         [failBack](const std::string&) {
@@ -190,7 +190,7 @@ void WeChatContral::PushLevel() {
     Wechat::Instance().PushLevel(
         PlayUtil::Instance().play.Level,
         [](const std::string& text) {
-            engine::Log::Info("微信_提交兑换币回调:" + text);
+            engine::Log::Info("微信_提交兑换币回调:" + engine::Log::Clip(text));
             engine::Log::Info("微信_提交关卡:成功");
         },
         [](const std::string&) { engine::Log::Info("微信_提交关卡:失败"); });
@@ -401,17 +401,17 @@ void WeChatContral::mInit() {
 
 void WeChatContral::OnAvatar(const std::string& url, const std::string& body, bool ok) {
     if (url != UserUrl.Value()) {
-        engine::Log::Info("头像地址已变, 丢弃旧头像: " + url);
+        engine::Log::Info("头像地址已变, 丢弃旧头像: " + engine::Log::Clip(url));
         return;
     }
     if (!ok) {
-        engine::Log::Warning("加载头像失败: " + body);
+        engine::Log::Warning("加载头像失败: " + engine::Log::Clip(body));
         return;
     }
     std::string why;
     std::optional<engine::Picture> picture = engine::Picture::FromBytes(body, why);
     if (!picture) {
-        engine::Log::Warning("加载头像失败: " + why);
+        engine::Log::Warning("加载头像失败: " + engine::Log::Clip(why));
         return;
     }
     engine::Log::Info("加载头像成功");

@@ -299,6 +299,19 @@ TEST_F(WeChatContralTest, ReportsSendTheProgressTextsTheCoinsAndTheLevel) {
     EXPECT_TRUE(engine::Log::Contains("微信_提交关卡:失败"));
 }
 
+// The reward server's answers come from outside: a huge one is logged as its start and its length.
+TEST_F(WeChatContralTest, HugeReportAnswersAreLoggedCut) {
+    const std::string huge(1u << 20, 'x');
+    wc().PushHbSpeed();
+    Answer("OnCompleteCallback", huge);
+    wc().PushCoins(3000, 10000, {});
+    Answer("OnCompleteCallback", huge);
+    wc().PushLevel();
+    Answer("OnCompleteCallback", huge);
+    EXPECT_EQ(engine::Log::Count("微信_提交兑换币回调:"), 3u);
+    for (const engine::LogLine& line : engine::Log::Lines()) EXPECT_LT(line.text.size(), 400u);
+}
+
 TEST_F(WeChatContralTest, TheDesktopEditorCallsNoHostAndQueuesNothing) {
     engine::Application::SetPlatform(engine::RuntimePlatform::WindowsEditor);
     wc().NiMing([](const std::string&) {});
