@@ -61,7 +61,8 @@ void UIBase::Show() {
         engine::UITweens::DOScale(go, 1.f, kPopInSeconds);
     }
     if (IsCountedPage(n)) {
-        ++GameManager::Instance().winShowTime;
+        if (!counted_) ++GameManager::Instance().winShowTime;
+        counted_ = true;
         GuideFingerHook::Instance().HideCall();
     }
 }
@@ -73,7 +74,8 @@ void UIBase::Hide() {
     go->SetActive(false);
     const std::string& n = go->name();
     if (IsMergeLockPage(n)) SetLock(this, false);
-    if (IsCountedPage(n)) {
+    if (IsCountedPage(n) && counted_) {
+        counted_ = false;
         GameManager& gm = GameManager::Instance();
         --gm.winShowTime;
         if (gm.winShowTime <= 0) GuideFingerHook::Instance().ShowCall();

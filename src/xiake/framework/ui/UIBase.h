@@ -7,10 +7,11 @@
 //                       Hide outside a battle sets MyMainPage::canHe to "no such popup is open" (nothing is
 //                       written during a battle; the open popups are counted all the same);
 //   pop-in pages        scale from 0 to 1 in 0.5 s when shown;
-//   the window count    every page except "mainPage", "startPage" and "UIGuidePanel" raises
-//                       GameManager::winShowTime on Show and lowers it on Hide, whether or not it was open;
-//                       Show hides the tutorial finger, and a Hide that leaves the count at 0 or less brings
-//                       it back.
+//   the window count    every page except "mainPage", "startPage" and "UIGuidePanel" counts in
+//                       GameManager::winShowTime while it is open: it raises the count when a Show opens it
+//                       and lowers it when a Hide closes it, however often it is asked to show or hide in
+//                       between (a dialog shown twice and cancelled once is closed); Show hides the tutorial
+//                       finger, and the Hide that leaves the count at 0 or less brings it back.
 #include <array>
 #include <string_view>
 
@@ -42,4 +43,7 @@ class UIBase : public engine::Component {
     static bool IsMergeLockPage(std::string_view objectName);
     static bool IsPopInPage(std::string_view objectName);
     static bool IsCountedPage(std::string_view objectName);
+
+  private:
+    bool counted_ = false;  // this page holds one of the window count
 };
