@@ -26,9 +26,9 @@ bool FingerShown(const Json& dump) {
 TEST(PageRun, TwoBackPressesAndACancelBringTheGuidesFingerBack) {
     const auto dir = e2e::TempDir("pages");
     const auto before = dir / "before.json", open = dir / "open.json";
-    const auto run = e2e::RunScript(dir, e2e::kNewPlayer + "dump " + before.string() +
-                                             "\nkey back\nkey back\ndump " + open.string() +
-                                             "\ntap dialogPage/btn_Cancel1\nframes 2\n");
+    const auto run =
+        e2e::RunScript(dir, e2e::kNewPlayer + "dump " + before.string() + "\nkey back\nkey back\ndump " +
+                                open.string() + "\ntap dialogPage/btn_Cancel1\nframes 2\n");
     ASSERT_EQ(run.status, 0) << run.stderrText;
     EXPECT_TRUE(FingerShown(Load(before)));
     const Json shown = Load(open);
