@@ -12,10 +12,15 @@
 //                       and lowers it when a Hide closes it, however often it is asked to show or hide in
 //                       between (a dialog shown twice and cancelled once is closed); Show hides the tutorial
 //                       finger, and the Hide that leaves the count at 0 or less brings it back.
+// A page shown below its full size (one that grows into place: the pop-in pages, the red-envelope popup)
+// takes the touches at once: while it grows, a clear full-screen shield right below it catches every touch
+// that its own controls do not, so nothing behind the page is pressed before its backdrop covers the screen.
+// The shield goes when the page has grown (no tween left on it, full size) or is hidden.
 #include <array>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "xiake/framework/ui/UIType.h"
 
 class UIBase : public engine::Component {
@@ -45,5 +50,9 @@ class UIBase : public engine::Component {
     static bool IsCountedPage(std::string_view objectName);
 
   private:
+    // Puts the touch shield right below this page, made on first use.
+    void ShieldWhileOpening();
+
     bool counted_ = false;  // this page holds one of the window count
+    engine::Handle<engine::GameObject> shield_;
 };
