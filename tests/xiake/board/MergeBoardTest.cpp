@@ -395,8 +395,17 @@ TEST_F(MergeBoardTest, AutoMergeIsFreeOnceThenNeedsTheVideoAndMergesOnePairPerSe
     ASSERT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_EQ(popup->toSign, "");
     EXPECT_EQ(page->autoTime, left) << "the time comes when the envelope closes";
+    // A battle's envelope asked for meanwhile waits: the auto-merge envelope keeps its close.
+    int battleCloses = 0;
+    popup->InitPage(10, 0, "lose", true, false, [&] { ++battleCloses; }, {});
+    EXPECT_EQ(popup->toSign, "");
     popup->ZhiBt1OnClick();
     EXPECT_EQ(page->autoTime, left + 120);
+    engine::Time::SetTimeScale(1);
+    StepSeconds(NewHBPage::kScaleTime + 0.05);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->toSign, "lose") << "then the battle's envelope shows";
+    EXPECT_EQ(battleCloses, 0);
 }
 
 TEST_F(MergeBoardTest, AutoMergeWithoutAPairOnlyCountsDownAndStopsAtZero) {
