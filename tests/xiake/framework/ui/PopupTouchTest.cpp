@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/UIInput.h"
+#include "xiake/board/GetPeoPage.h"
 #include "xiake/features/SignPanel.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
@@ -77,6 +79,26 @@ TEST_F(PopupTouchTest, APressWhileAPopupOpensReachesThePopupNotTheBoard) {
         StepSeconds(NewHBPage::kScaleTime + 0.05);
         EXPECT_EQ(UnderTheBar(), Bar()->gameObject()) << "closed: the bar takes touches again";
     }
+}
+
+// The refill video's grant opens its envelope: presses on the recruit bar while it grows recruit nobody.
+TEST_F(PopupTouchTest, RecruitPressesRightAfterTheRefillVideosGrantReachTheEnvelope) {
+    StartPastGuide();
+    Board().curHas = 0;
+    Tap(Bar()->gameObject());  // no stock: the refill offer
+    GetPeoPage* offer = UIManager::GetBase<GetPeoPage>();
+    ASSERT_TRUE(offer->gameObject()->activeSelf());
+    Tap(offer->btn_OK->gameObject());
+    CompleteVideo();
+    ASSERT_TRUE(EnvelopeShown());
+    const int stock = Board().curHas;
+    EXPECT_GT(stock, 0) << "granted";
+    const std::vector<int> board = Levels();
+    PressTheBar();
+    PressTheBar();
+    EXPECT_EQ(Board().curHas, stock);
+    EXPECT_EQ(Levels(), board);
+    EXPECT_TRUE(EnvelopeShown());
 }
 
 // During the opening the popup's own buttons answer.
