@@ -18,6 +18,7 @@
 #include "scene/Layout.h"
 #include "scene/LevelScene.h"
 #include "scene/RewardScene.h"
+#include "scene/ScreenFit.h"
 #include "scene/Widgets.h"
 #include "xiake/battle/FightScript.h"
 #include "xiake/board/BotanyBase.h"
@@ -525,6 +526,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
         for (UIBase* p : pages) root->m_AllUIs.emplace_back(p);
     LinkRecruitBars();
     LinkBattleView(page);
+    FitMainPageToTallScreens(go, page);
     return page;
 }
 

@@ -111,7 +111,7 @@ TEST(BadInputRun, AFolderThatCannotBeWrittenKeepsTheRecordsQueuedAndEndsWithStat
     EXPECT_TRUE(fs::is_empty(dir / "save"));
     // Retried every frame, logged when the failure starts or holds back another record, not every frame.
     EXPECT_LE(LogCount(run.dump, "save of PlayConfig.dat failed"), 3u);
-    EXPECT_EQ(LogCount(run.dump, "unsaved records: PlayConfig.dat, Play.dat, UmengSave.dat"), 1u);
+    EXPECT_EQ(LogCount(run.dump, "unsaved records: PlayConfig.dat, Turn.dat, Play.dat, UmengSave.dat"), 1u);
     EXPECT_FALSE(run.dump["unsaved"].empty());
     // The game went on: the merge happened in memory.
     EXPECT_EQ(run.dump["memory"]["Play.dat"]["solDic"]["1"]["boxItem"]["box2"]["arnm"]["Level"], 2);

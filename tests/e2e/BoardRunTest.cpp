@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,16 +50,21 @@ Json Load(const std::filesystem::path& file) {
     return Json::parse(in, nullptr, false);
 }
 
+// A --resources folder `dir`/res where no red-envelope or gift boxes appear after merges: the cells that
+// the recruits fill stay predictable.
+void NoPickups(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "res");
+    std::ofstream(dir / "res" / "配置表_RedConfig_Sheet.csv")
+        << "Type,Coefficient,LevelDif,RedUp,RedAd,RedMax,PeoMax\n2,2,,0|100,3|9,0,0\n3,1,,,,0,0\n"
+           "4,0.4,,,,0,0\n5,,2|3,,,0,0\n";
+}
+
 // A new player plays the board from the main screen on: the guided merge with its first envelope,
 // recruits, a move, a swap, a merge, a recycle, the kind tabs and auto-merge; after each step the saved and
 // the running play record, the analytics and the top bar are checked.
 TEST(BoardRun, ANewPlayerRecruitsMergesMovesSwapsRecyclesSwitchesTabsAndAutoMerges) {
     const auto dir = e2e::TempDir("board");
-    // No red-envelope or gift boxes after merges: the cells that the recruits fill stay predictable.
-    std::filesystem::create_directories(dir / "res");
-    std::ofstream(dir / "res" / "配置表_RedConfig_Sheet.csv")
-        << "Type,Coefficient,LevelDif,RedUp,RedAd,RedMax,PeoMax\n2,2,,0|100,3|9,0,0\n3,1,,,,0,0\n"
-           "4,0.4,,,,0,0\n5,,2|3,,,0,0\n";
+    NoPickups(dir);
     auto d = [&](int n) { return (dir / ("d" + std::to_string(n) + ".json")).string(); };
     std::string script;
     int dumps = 0;
@@ -170,6 +176,41 @@ TEST(BoardRun, ANewPlayerRecruitsMergesMovesSwapsRecyclesSwitchesTabsAndAutoMerg
     EXPECT_EQ(Text(s, "UIRoot/mainPage/mainGame/autoHeBt/autoBox/autoTF"), "01:58");
     EXPECT_EQ(Text(s, kTop + "levelTF"), "Lv.3");
     EXPECT_EQ(Calls(s, "showRwAd"), 0u) << "the first use needs no video";
+}
+
+// Two merges onto one card within its merge clip pay twice: the first clip is cut short by the second merge
+// and pays what it owes then. Every merge pays 0.5 % here, the "new" envelope 66.66 %.
+TEST(BoardRun, TwoQuickMergesOntoOneCardPayTwice) {
+    const auto dir = e2e::TempDir("board-quick");
+    NoPickups(dir);
+    {
+        // The shipped fill sheet with every merge reward (min_b, max_b) at 0.5.
+        std::ifstream in(std::filesystem::path(XIAKE_E2E_DIR) /
+                         "../../assets/Resources/配置表_HbFillConfig_Sheet.csv");
+        std::ofstream out(dir / "res" / "配置表_HbFillConfig_Sheet.csv");
+        std::string line;
+        for (bool header = true; std::getline(in, line); header = false) {
+            std::vector<std::string> cells;
+            std::stringstream row(line);
+            for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+            if (!header && cells.size() > 7) cells[6] = cells[7] = "0.5";
+            for (size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << cells[i];
+            out << "\n";
+        }
+    }
+    auto run = e2e::RunScript(dir,
+                              e2e::kNewPlayer + "dump " + (dir / "before.json").string() +
+                                  "\ntap buy1\ntap buy1\ndrag box1 box3\ndrag box2 box3\nwait 2.5\n",
+                              "--resources '" + (dir / "res").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    const Json before = Load(dir / "before.json");
+    EXPECT_EQ(Levels(before["records"]["Play.dat"]), Board({0, 2}));
+    EXPECT_NEAR(before["records"]["Play.dat"]["redItemDatas"]["1"]["nowProgerss"].get<float>(), 66.66f + 0.5f,
+                1e-3)
+        << "the guided merge";
+    EXPECT_EQ(Levels(run.dump["records"]["Play.dat"]), Board({0, 0, 3}));
+    EXPECT_NEAR(run.dump["records"]["Play.dat"]["redItemDatas"]["1"]["nowProgerss"].get<float>(),
+                66.66f + 0.5f * 3, 1e-3);
 }
 
 }  // namespace

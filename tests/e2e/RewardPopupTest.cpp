@@ -221,4 +221,48 @@ TEST(RewardPopup, InterstitialsFollowTheWinPairAndALostLevelPaysTheLoseEnvelope)
     EXPECT_FALSE(Shown(d, "newHBPage"));
 }
 
+// The daily dividend task's video completes after a battle was given up, while the battle's "lose" envelope
+// is open: the task's envelope waits behind it. Closing the battle's envelope ends the battle (the fight
+// button answers again), then the task's envelope shows, pays and claims the task.
+TEST(RewardPopup, AnEnvelopeAskedForOverABattlesEnvelopeWaitsAndTheBattleStillEnds) {
+    const auto dir = e2e::TempDir("popup-queue");
+    std::filesystem::create_directories(dir / "res");
+    // No board pickups: the recruits fill the cells the script merges.
+    std::ofstream(dir / "res" / "配置表_RedConfig_Sheet.csv")
+        << "Type,Coefficient,LevelDif,RedUp,RedAd,RedMax,PeoMax\n2,2,,0|100,3|9,0,0\n3,1,,,,0,0\n"
+           "4,0.4,,,,0,0\n5,,2|3,,,0,0\n";
+    Probe p(dir);
+    // Signed in (the sign-in task is claimable), the squad of level 1 filled and sent into the battle.
+    const int fighting = p.Step(kNewPlayer +
+                                "tap signBt\nwait 1\ntap SignPanel/getBt\nwait 1.5\ntap newHBPage/zhiBt1\n"
+                                "wait 2\ntap SignPanel/closeBt\nwait 0.5\n"
+                                "tap buy1\ntap buy1\ndrag box1 box3\nwait 2\ntap fightBt\nwait 4");
+    // The task's video takes 3 s; meanwhile the page is closed and the battle given up.
+    const int queued = p.Step(
+        "host adSeconds 3\ntap dayTaskBt\nwait 1\ntap dayFHPage/bg/dayItem3/getBt\n"
+        "tap dayFHPage/bg/btn_Cancel\nwait 0.5\ntap touBt\nwait 3");
+    const int task = p.Step("wait 1\ntap newHBPage/closeBt\nwait 0.5");
+    p.Step("tap newHBPage/zhiBt1\nwait 2\ntap fightBt\nwait 0.2");
+    const e2e::Run run = e2e::RunScript(dir, p.script, "--resources '" + (dir / "res").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+
+    EXPECT_EQ(Text(p[fighting], "fTopBox/touBt/Text"), "放弃") << "the battle runs";
+    const Json q = p[queued];
+    EXPECT_EQ(Count(Calls(q, "showRwAd"), "daily_rw_video"), 1u);
+    EXPECT_GE(e2e::LogIndex(q, "红包弹窗排队: day"), 0) << "the video has completed";
+    EXPECT_EQ(Text(q, "newHBPage/one/hb/zhiHbBt/Text"), "放弃") << "the battle's closed envelope stays";
+    EXPECT_EQ(Count(e2e::Events(q), "giveupp 1"), 1u);
+
+    const Json t = p[task];
+    EXPECT_EQ(Text(t, "newHBPage/two/moveRoot/biNum"), "5") << "the task's envelope, after the battle's";
+    EXPECT_TRUE(Saved(t)["nowPlaters"].empty());
+
+    EXPECT_FALSE(Shown(run.dump, "newHBPage"));
+    EXPECT_EQ(run.dump["records"]["PlayConfig.dat"]["dayDic"].get<std::vector<bool>>(),
+              (std::vector<bool>{false, false, true, false, false}))
+        << "the task is claimed";
+    EXPECT_EQ(run.dump["toasts"].back(), "本场战役需要2名兵种参战")
+        << "the fight button answers: the battle view has ended";
+}
+
 }  // namespace

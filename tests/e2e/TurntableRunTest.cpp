@@ -9,19 +9,19 @@ namespace {
 
 using engine::Json;
 
+// Every slot pays progress, so no fighter offer waits for a tap between the spins.
+const char* const kProgressSlots =
+    "ID,Type,Num,RedType\n1,1,1,1\n2,1,2,2\n3,1,3,3\n4,1,4,4\n5,1,1,1\n6,1,2,2\n7,1,3,3\n8,1,4,4\n";
+
 Json Load(const std::string& file) {
     return Json::parse(std::ifstream(file), nullptr, false);
 }
 
 // Three launches on one day, each with the turntable open across a window's start: 12:00, 18:00 and
-// midnight each bring the spins back to 10. The first launch spins three times in a row. Every slot pays
-// progress here, so no fighter offer waits for a tap between the spins.
+// midnight each bring the spins back to 10. The first launch spins three times in a row.
 TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
     const auto dir = e2e::TempDir("turntable");
-    std::filesystem::create_directories(dir / "res");
-    std::ofstream(dir / "res" / "配置表_TurnConfig_Sheet.csv")
-        << "ID,Type,Num,RedType\n1,1,1,1\n2,1,2,2\n3,1,3,3\n4,1,4,4\n5,1,1,1\n6,1,2,2\n7,1,3,3\n8,1,4,4\n";
-    const std::string res = "--resources '" + (dir / "res").string() + "'";
+    const std::string res = e2e::WriteSheet(dir / "res", "配置表_TurnConfig_Sheet", kProgressSlots);
     e2e::PastGuide(dir, "2024-05-02 10:00:00", res);
     auto file = [&](const std::string& name) { return (dir / (name + ".json")).string(); };
     // The video (1 s), the wheel (2 s), the slot's envelope collected (a collect logs "!!!" and its percent).
@@ -75,6 +75,35 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
     EXPECT_EQ(r.dump["records"]["Turn.dat"]["turnTime"], "5_4");
     EXPECT_EQ(e2e::LogLines(r.dump, "大于0点刷新").size(), 1u);
     EXPECT_EQ(r.dump["clock"].get<std::string>().substr(0, 10), "2024-05-04");
+}
+
+// Three spins complete the daily spin task of the dividend page; the next day's first launch starts it
+// again at 0/3, and so does a launch after it on that day (the day's reset is saved with the record).
+TEST(TurntableRun, TheDailySpinTaskStartsTheNextDayAtZeroAcrossARestart) {
+    const auto dir = e2e::TempDir("turntable-day");
+    const std::string res = e2e::WriteSheet(dir / "res", "配置表_TurnConfig_Sheet", kProgressSlots);
+    e2e::PastGuide(dir, "2024-05-02 10:00:00", res);
+    const std::string spin = "tap adGetBtn\nwait 3.2\ntap newHBPage/zhiBt1\nwait 0.4\n";
+    const std::string task = "dayFHPage/bg/dayItem2/preTF";
+
+    e2e::Run r = e2e::Launch(dir,
+                             "wait 2\ntap turnBt\nwait 2\n" + spin + spin + spin +
+                                 "tap TurntablePage/bg/backBtn\nwait 1\ntap dayTaskBt\nwait 1\n",
+                             "2024-05-03 10:00:00", res);
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    EXPECT_EQ(e2e::Shown(r.dump, task), "3/3");
+    EXPECT_EQ(r.dump["records"]["Turn.dat"]["dayTurn"], 3) << "the last spin's count is saved";
+
+    r = e2e::Launch(dir, "wait 2\n", "2024-05-04 10:00:00", res);
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    EXPECT_EQ(r.dump["records"]["Turn.dat"]["dayTurn"], 0) << "the day's reset is saved";
+    EXPECT_EQ(r.dump["records"]["Turn.dat"]["TurntableNum"], 10);
+
+    r = e2e::Launch(dir, "wait 2\ntap dayTaskBt\nwait 1\n", "2024-05-04 11:00:00", res);
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    EXPECT_EQ(e2e::Shown(r.dump, task), "0/3");
+    EXPECT_FALSE(r.dump["texts"].contains("UIRoot/dayFHPage/bg/dayItem2/getBt/Text"))
+        << "nothing to claim without a spin";
 }
 
 }  // namespace

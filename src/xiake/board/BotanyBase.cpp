@@ -61,6 +61,7 @@ void BotanyBase::ShowRow(const ArmsConfig& config) {
 }
 
 void BotanyBase::StopClip(bool restPose) {
+    PayMerge();
     hechengAni.Kill();
     hechengAni = {};
     if (restPose) gameObject()->transform().SetLocalScale({1, 1, 1});
@@ -90,6 +91,7 @@ void BotanyBase::PlayHeCheng(const ArmsConfig& config) {
     c = config;
     ShowFigure(copyUiPlayerItem.Get(), config);
     SetActive(copyUiPlayerItem.Get(), true);
+    mergeOwed_ = true;
     engine::GameObject* go = gameObject();
     engine::Handle<BotanyBase> self(this);
     engine::Sequence s = engine::Tweens::NewSequence();
@@ -115,8 +117,12 @@ void BotanyBase::ShowHechengPart() {
 void BotanyBase::PlayOver() {
     AudioManager::Instance().Play("hecheng");
     SetActive(copyUiPlayerItem.Get(), false);
-    UpdateItemUI(c, true);
+    UpdateItemUI(c, true);  // pays the merge: the clip stops here
+}
 
+void BotanyBase::PayMerge() {
+    if (!mergeOwed_) return;
+    mergeOwed_ = false;
     const HbFillConfig row = RedItemData::GetNowProgressInfo();
     const float amount = engine::Random::Range(row.min_b(), row.max_b());
     engine::Vector3 corners[4];

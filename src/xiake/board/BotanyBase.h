@@ -3,7 +3,10 @@
 // drag ghost and in the offer dialogs.
 //
 // The merge clip is a tween sequence on the card's object: a scale pulse of clipLength seconds that calls
-// ShowHechengPart at partTime and PlayOver at its end. Its last frame is the card at scale 1.
+// ShowHechengPart at partTime and PlayOver at its end. Its last frame is the card at scale 1. Each clip owes
+// its merge's reward (a little cash-out progress) until it is paid: at the clip's end, or at once when the
+// clip is cut short (the next merge onto the card restarts it, or the card is shown anew), so that every
+// merge pays exactly once.
 #include <string>
 
 #include "engine/Component.h"
@@ -52,6 +55,8 @@ class BotanyBase : public engine::Component {
     // The clip's end: "hecheng", the row shown, and a little cash-out progress flies in.
     void PlayOver();
     bool clipPlaying() const { return hechengAni.IsPlaying(); }
+    // The started clip has not paid its merge yet.
+    bool mergeOwed() const { return mergeOwed_; }
 
     // The figure's colour: grey, translucent, white.
     void ShowGray() { SetColor(kGray); }
@@ -61,7 +66,12 @@ class BotanyBase : public engine::Component {
 
   private:
     void ShowRow(const ArmsConfig& config);
-    // Stops the clip and the particles; restPose puts the card in the clip's last (resting) pose.
+    // Stops the clip and the particles, paying the merge it still owes; restPose puts the card in the
+    // clip's last (resting) pose.
     void StopClip(bool restPose);
+    // The merge's reward: three coins of progress from the card, once per clip.
+    void PayMerge();
     void SetColor(engine::Color color);
+
+    bool mergeOwed_ = false;
 };

@@ -30,3 +30,9 @@ void TurnUtil::SetBool(int window, bool value) {
     *flag = value;
     SaveTurnData();
 }
+
+void TurnUtil::CountSpin() {
+    turn.dayTurn += 1;
+    turn.leiTurn += 1;
+    SaveTurnData();
+}

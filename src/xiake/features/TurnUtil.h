@@ -23,4 +23,6 @@ class TurnUtil : public CSingleton<TurnUtil> {
     // Window 1, 2, 3 sets isZeroRest, isTwelveRest, isEighteenRest; other numbers nothing. Saves after a
     // change.
     void SetBool(int window, bool value);
+    // A spin's result: dayTurn and leiTurn + 1; saves.
+    void CountSpin();
 };

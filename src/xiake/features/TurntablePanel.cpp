@@ -208,9 +208,7 @@ void TurntablePanel::StartSpin() {
 }
 
 void TurntablePanel::OnTOver() {
-    Turn& t = Record();
-    t.dayTurn += 1;
-    t.leiTurn += 1;
+    TurnUtil::Instance().CountSpin();
     AdControl::Instance().UMStatistics("lottery_video", "");
     EventSystem::Broadcast(Const::MainEvent);
 
@@ -279,6 +277,7 @@ void TurntablePanel::MiGetClick() {
     Turn& t = Record();
     t.miNum = 0;
     t.isGetMi = false;
+    TurnUtil::SaveTurnData();
     MiChangeUI();
     if (vedio.empty()) return;
     selectNum = vedio[size_t(engine::Random::Range(0, int(vedio.size())))];

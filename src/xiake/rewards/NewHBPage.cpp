@@ -152,32 +152,41 @@ std::string NewHBPage::GetNameBySign(const std::string& sign) {
 
 void NewHBPage::InitPage(float num, float adNum, const std::string& sign, bool needOpenn, bool needDou,
                          Callback callBack, Callback openCall, float chuanhb) {
-    Setup(num, adNum, sign, needOpenn, needDou, std::move(callBack), std::move(openCall), false, false,
-          chuanhb);
+    Setup({num, adNum, sign, needOpenn, needDou, std::move(callBack), std::move(openCall), false, false,
+           chuanhb});
 }
 
 void NewHBPage::ToZhiOpen(float num, float adNum, const std::string& sign, bool needOpenn, bool needDou,
                           Callback callBack, Callback openCall, bool isAd) {
-    Setup(num, adNum, sign, needOpenn, needDou, std::move(callBack), std::move(openCall), true, isAd, 0);
+    Setup({num, adNum, sign, needOpenn, needDou, std::move(callBack), std::move(openCall), true, isAd, 0});
 }
 
-void NewHBPage::Setup(float num, float adNum, const std::string& sign, bool needOpenn, bool needDou,
-                      Callback callBack, Callback open, bool zhi, bool isAd, float chuanhb) {
-    // The showing before ends here: its scale-out finishes now (so the page framework's window count stays
-    // balanced) and its delayed tasks die with it.
+void NewHBPage::Setup(Request r) {
+    // A showing that is still open (or whose close callback is running) is not cut short: its prize stays
+    // collectable and its close callback runs at its own close. The new one waits for it.
+    if (hiding_ && !closing_) FinishHide();  // the scale-out of an ended showing finishes now
+    if (!ended_ || closing_) {
+        engine::Log::Info("红包弹窗排队: " + (r.sign.empty() ? std::string("(无)") : r.sign));
+        waiting_.push_back(std::move(r));
+        return;
+    }
+    Begin(std::move(r));
+}
+
+void NewHBPage::Begin(Request r) {
+    const std::string& sign = r.sign;
+    const bool needOpenn = r.needOpenn, zhi = r.zhi, isAd = r.isAd;
     CancelLater();
-    if (hiding_) FinishHide();
-    if (gameObject()->activeSelf()) UIBase::Hide();
     ++showing_;
     ended_ = false;
 
     engine::Time::SetTimeScale(1);
     toSign = sign;
-    monNum = num;
-    adMonNum = adNum;
-    needDouble = needDou;
-    myCall = std::move(callBack);
-    openCallBack = std::move(open);
+    monNum = r.num;
+    adMonNum = r.adNum;
+    needDouble = r.needDou;
+    myCall = std::move(r.close);
+    openCallBack = std::move(r.open);
     needOp = needOpenn;
     isHand = false;
     isAdCLick = false;
@@ -278,7 +287,7 @@ void NewHBPage::Setup(float num, float adNum, const std::string& sign, bool need
             adMonNum = xishu * adMonNum;
             benHbi = Cash(c, xishu);
         } else {
-            benHbi = chuanhb;
+            benHbi = r.chuanhb;
         }
         OpenDeal();
     }
@@ -540,7 +549,13 @@ void NewHBPage::Hide() {
     if (ended_) return;
     ended_ = true;
     CancelLater();
-    if (Callback call = std::exchange(myCall, {})) call();
+    if (Callback call = std::exchange(myCall, {})) {
+        struct Closing {
+            bool& flag;
+            ~Closing() { flag = false; }  // also when the callback throws
+        } closing{closing_ = true};
+        call();
+    }
     AdControl::Instance().HideBanner();
     EventSystem::Broadcast(Const::ChangeListEvent);
     hiding_ = true;
@@ -554,4 +569,8 @@ void NewHBPage::FinishHide() {
     hiding_ = false;
     engine::Tweens::Kill(gameObject());
     UIBase::Hide();
+    if (waiting_.empty()) return;
+    Request next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Begin(std::move(next));
 }

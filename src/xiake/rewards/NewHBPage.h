@@ -12,9 +12,13 @@
 //
 // A showing starts with InitPage or ToZhiOpen and ends with exactly one Hide, which runs the close callback
 // once. A showing pays at most once: after its Hide (collect or close) the buttons do nothing until the next
-// showing, and a video that completes after the showing ended opens nothing. Each showing cancels the
-// delayed tasks (close and decline buttons appearing) of the one before. Collecting starts the reward
-// fly-in, which credits 1.5 s after the press (GoldAnim on GameManager::mainPage->top).
+// showing, and a video that completes after the showing ended opens nothing. A showing asked for while
+// another is open (or while that one's close callback runs) waits until it has closed and scaled out, then
+// starts; several wait in the order they were asked for. One asked for during a scale-out starts at once.
+// Each showing cancels the delayed tasks (close and decline buttons appearing) of the one before.
+// Collecting starts the reward fly-in, which credits 1.5 s after the press (GoldAnim on
+// GameManager::mainPage->top).
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -110,9 +114,23 @@ class NewHBPage : public UIBase {
     static std::string GetNameBySign(const std::string& sign);
     static bool IsCashSign(const std::string& sign);
 
+    // Showings asked for while one is open, oldest first.
+    size_t waitingShowings() const { return waiting_.size(); }
+
   private:
-    void Setup(float num, float adNum, const std::string& sign, bool needOpenn, bool needDou,
-               Callback callBack, Callback open, bool zhi, bool isAd, float chuanhb);
+    // What a caller asked of one showing.
+    struct Request {
+        float num = 0, adNum = 0;
+        std::string sign;
+        bool needOpenn = false, needDou = false;
+        Callback close, open;
+        bool zhi = false;   // ToZhiOpen
+        bool isAd = false;  // ToZhiOpen: with a cash draw
+        float chuanhb = 0;  // InitPage: cash of a popup shown opened
+    };
+    // Starts the showing now, or queues it behind the open one.
+    void Setup(Request r);
+    void Begin(Request r);
     void ClosedArt();
     // Clear isOpenRed, hide `one` and `hand`, show `two`, OpenDeal.
     void OpenEnvelope();
@@ -128,8 +146,10 @@ class NewHBPage : public UIBase {
     void FinishHide();
     bool Ended() const { return ended_; }
 
-    int showing_ = 0;      // counts showings; callbacks of an older one do nothing
-    bool ended_ = true;    // this showing has had its Hide
-    bool hiding_ = false;  // the scale-out runs; the page's base hide is still to come
+    int showing_ = 0;       // counts showings; callbacks of an older one do nothing
+    bool ended_ = true;     // this showing has had its Hide
+    bool hiding_ = false;   // the scale-out runs; the page's base hide is still to come
+    bool closing_ = false;  // the close callback runs
     std::vector<int> tasks_;
+    std::deque<Request> waiting_;
 };

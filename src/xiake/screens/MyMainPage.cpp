@@ -454,6 +454,7 @@ void MyMainPage::UpdateHBUI(const std::any&) {
         info.getOL = 0;
         TurnUtil::Instance().turn.TurntableNum = 10;
         gd.Save();
+        TurnUtil::SaveTurnData();
     }
     if (!IsInvoking("StartLogTime")) {
         const auto& rows = StaticData::Instance().oLDic;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "xiake/framework/ui/UIGuidePanel.h"
 #include "xiake/framework/ui/widgets/ToggleExp.h"
 #include "xiake/rewards/NewHBPage.h"
+#include "xiake/rewards/RedItemData.h"
 #include "xiake/screens/MainScreenFixture.h"
 
 namespace {
@@ -177,6 +179,52 @@ TEST_F(MergeBoardTest, RecycleOnTheBarWaitsForTheDialogRemovesWithoutRefundAndSa
     EXPECT_EQ(Levels(SavedPlay().solDic.at(RoleType::Car)), Levels());
     EXPECT_EQ(Board().curHas, stock) << "no refund";
     EXPECT_FALSE(DragContral::Instance().curRole);
+}
+
+// Every merge pays its clip's reward once, also when the next merge onto the same card (or a new showing of
+// the board) cuts the clip short. Each reward is 0.25 % here.
+TEST_F(MergeBoardTest, EveryMergePaysItsClipsRewardOnceEvenWhenTheClipIsCutShort) {
+    StartPastGuide();
+    for (auto& [tier, rows] : StaticData::Instance().HbDic)
+        for (auto& [step, row] : rows) {
+            engine::CsvSetField(row, "min_b", "0.25");
+            engine::CsvSetField(row, "max_b", "0.25");
+        }
+    Board().maxLevel = 10;  // no new maximum: no unlock offer
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        int merges;
+    } cases[] = {
+        {"one merge", [this] { Drag(1, 2); }, 1},
+        {"two drags onto one card within its clip",
+         [this] {
+             Drag(1, 2);
+             Drag(3, 2);
+         },
+         2},
+        {"an auto-merge and a drag onto its target",
+         [this] {
+             page->HeChengDeal();  // cells 1 and 2 into cell 1
+             Drag(3, 1);
+         },
+         2},
+        {"the board shown anew during the clip",
+         [this] {
+             Drag(1, 2);
+             page->ShowSolItem(RoleType::Car);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBoard({1, 1, 2});
+        const float before = RedItemData::GetProgressWithID(1);
+        c.play();
+        StepSeconds(2.5);  // every clip has ended and every fly-in has credited
+        EXPECT_NEAR(RedItemData::GetProgressWithID(1), before + 0.25f * float(c.merges), 1e-3);
+        for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Cell(i)->sol->mergeOwed()) << i;
+    }
 }
 
 // The kind unlock compares the new Car maximum with "UnLockLevel" (6) for equality.
@@ -347,8 +395,17 @@ TEST_F(MergeBoardTest, AutoMergeIsFreeOnceThenNeedsTheVideoAndMergesOnePairPerSe
     ASSERT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_EQ(popup->toSign, "");
     EXPECT_EQ(page->autoTime, left) << "the time comes when the envelope closes";
+    // A battle's envelope asked for meanwhile waits: the auto-merge envelope keeps its close.
+    int battleCloses = 0;
+    popup->InitPage(10, 0, "lose", true, false, [&] { ++battleCloses; }, {});
+    EXPECT_EQ(popup->toSign, "");
     popup->ZhiBt1OnClick();
     EXPECT_EQ(page->autoTime, left + 120);
+    engine::Time::SetTimeScale(1);
+    StepSeconds(NewHBPage::kScaleTime + 0.05);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->toSign, "lose") << "then the battle's envelope shows";
+    EXPECT_EQ(battleCloses, 0);
 }
 
 TEST_F(MergeBoardTest, AutoMergeWithoutAPairOnlyCountsDownAndStopsAtZero) {

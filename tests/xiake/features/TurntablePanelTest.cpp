@@ -167,6 +167,8 @@ TEST_F(TurntablePanelTest, ThreeSpinsInARowEachTurnOntoTheirSlotAndPayIt) {
         Collect();
         EXPECT_FLOAT_EQ(T().dayTurn, float(i));
         EXPECT_EQ(T().leiTurn, i);
+        EXPECT_FLOAT_EQ(Saved().dayTurn, float(i)) << "each spin's count is saved";
+        EXPECT_EQ(Saved().leiTurn, i);
         EXPECT_TRUE(turn->adGetBtn->interactable()) << "the popup closed";
     }
     EXPECT_EQ(Saved().TurntableNum, 7);

@@ -188,15 +188,48 @@ TEST_F(NewHBPageTest, AmountRulesOfTheSigns) {
     EXPECT_EQ(GameManager::Instance().rewBai, 0);
 }
 
-TEST_F(NewHBPageTest, EachShowingCancelsTheDelayedButtonsOfTheOneBefore) {
+// A showing asked for while another is open waits until that one has closed (its close callback run once,
+// its prize still collectable) and scaled out; then it starts with nothing left of the one before.
+TEST_F(NewHBPageTest, AShowingAskedForWhileAnotherIsOpenWaitsForItsClose) {
     Open(10, 0, "win", true, false);
     StepSeconds(1);
-    Open(5, 0, "new", true, false);
+    int newCloses = 0;
+    popup->InitPage(5, 0, "new", true, false, [&] { ++newCloses; }, {});
+    Step();
+    EXPECT_EQ(popup->toSign, "win") << "the open showing stays";
+    EXPECT_EQ(popup->waitingShowings(), 1u);
+    EXPECT_TRUE(engine::Log::Contains("红包弹窗排队: new"));
+    StepSeconds(2.1);
+    ASSERT_TRUE(On(popup->closeBt));
+    Press(popup->closeBt);  // level 1: no interstitial is due
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(popup->toSign, "win") << "scaling out";
+
+    StepSeconds(NewHBPage::kScaleTime + 0.05);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(popup->toSign, "new");
+    EXPECT_EQ(popup->waitingShowings(), 0u);
+    EXPECT_EQ(GameManager::Instance().winShowTime, 1) << "one showing open";
     StepSeconds(3.5);
     EXPECT_FALSE(On(popup->closeBt)) << "the earlier showing's close button must not appear on \"new\"";
     EXPECT_FALSE(On(popup->zhiHbBt));
-    EXPECT_EQ(GameManager::Instance().winShowTime, 1) << "one showing open";
-    EXPECT_EQ(closes, 0) << "a replaced showing runs no close callback";
+    Press(popup->adHbBt);
+    Press(popup->zhiBt1);
+    EXPECT_EQ(newCloses, 1);
+    EXPECT_EQ(closes, 1);
+    StepSeconds(1.6);
+    EXPECT_NEAR(Tier1(), NewHBPage::kNewPrize, 1e-3) << "the closed \"win\" paid nothing";
+
+    // A showing asked for by a close callback waits for that showing's scale-out.
+    Open(4, 0, "", false, false);
+    popup->myCall = [&] { popup->InitPage(3, 0, "turn", false, false, [&] { ++newCloses; }, {}); };
+    Press(popup->zhiBt1);
+    EXPECT_EQ(popup->waitingShowings(), 1u);
+    StepSeconds(NewHBPage::kScaleTime + 0.05);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(popup->toSign, "turn");
+    EXPECT_EQ(popup->monNum, 3);
+    EXPECT_EQ(GameManager::Instance().winShowTime, 1);
 }
 
 TEST_F(NewHBPageTest, AShowingPaysOnceAndAVideoThatEndsAfterItPaysNothing) {

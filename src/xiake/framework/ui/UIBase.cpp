@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/core/SingletonRegistry.h"
@@ -30,6 +33,23 @@ std::vector<engine::Handle<UIBase>>& OpenLocks() {
     }
     return open;
 }
+
+// The clear full-screen object below a page that is still growing into place; it catches the touches
+// that would otherwise reach what the page does not cover yet, and switches itself off once the page is
+// gone or has grown.
+class TouchShield : public engine::Component {
+  public:
+    engine::Handle<engine::GameObject> page;
+
+    void LateUpdate() override {
+        engine::GameObject* p = page.Get();
+        if (!p || !p->activeInHierarchy() || Grown(p)) gameObject()->SetActive(false);
+    }
+    static bool Grown(engine::GameObject* p) {
+        const engine::Vector3 s = p->transform().localScale();
+        return (s.x >= 1 && s.y >= 1) || !engine::Tweens::IsTweening(p);
+    }
+};
 
 void SetLock(UIBase* page, bool open) {
     auto& locks = OpenLocks();
@@ -60,8 +80,10 @@ void UIBase::Show() {
         go->transform().SetLocalScale({0, 0, 0});
         engine::UITweens::DOScale(go, 1.f, kPopInSeconds);
     }
+    if (!TouchShield::Grown(go)) ShieldWhileOpening();
     if (IsCountedPage(n)) {
-        ++GameManager::Instance().winShowTime;
+        if (!counted_) ++GameManager::Instance().winShowTime;
+        counted_ = true;
         GuideFingerHook::Instance().HideCall();
     }
 }
@@ -71,11 +93,36 @@ void UIBase::Refresh() {}
 void UIBase::Hide() {
     engine::GameObject* go = gameObject();
     go->SetActive(false);
+    if (engine::GameObject* shield = shield_.Get()) shield->SetActive(false);
     const std::string& n = go->name();
     if (IsMergeLockPage(n)) SetLock(this, false);
-    if (IsCountedPage(n)) {
+    if (IsCountedPage(n) && counted_) {
+        counted_ = false;
         GameManager& gm = GameManager::Instance();
         --gm.winShowTime;
         if (gm.winShowTime <= 0) GuideFingerHook::Instance().ShowCall();
     }
+}
+
+void UIBase::ShieldWhileOpening() {
+    engine::GameObject* go = gameObject();
+    engine::GameObject* parent = go->parent();
+    if (!parent) return;
+    engine::GameObject* shield = shield_.Get();
+    if (!shield) {
+        shield = engine::GameObject::Create("touchShield", parent);
+        auto* rt = shield->AddComponent<engine::RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        auto* img = shield->AddComponent<engine::Image>();
+        img->color = {0, 0, 0, 0};
+        img->raycastTarget = true;
+        shield->AddComponent<TouchShield>()->page = go;
+        shield_ = shield;
+    }
+    // Right below the page: the page's own controls stay above it.
+    const int at = go->siblingIndex();
+    shield->SetSiblingIndex(shield->siblingIndex() < at ? at - 1 : at);
+    shield->SetActive(true);
 }

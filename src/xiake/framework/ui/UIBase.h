@@ -7,14 +7,20 @@
 //                       Hide outside a battle sets MyMainPage::canHe to "no such popup is open" (nothing is
 //                       written during a battle; the open popups are counted all the same);
 //   pop-in pages        scale from 0 to 1 in 0.5 s when shown;
-//   the window count    every page except "mainPage", "startPage" and "UIGuidePanel" raises
-//                       GameManager::winShowTime on Show and lowers it on Hide, whether or not it was open;
-//                       Show hides the tutorial finger, and a Hide that leaves the count at 0 or less brings
-//                       it back.
+//   the window count    every page except "mainPage", "startPage" and "UIGuidePanel" counts in
+//                       GameManager::winShowTime while it is open: it raises the count when a Show opens it
+//                       and lowers it when a Hide closes it, however often it is asked to show or hide in
+//                       between (a dialog shown twice and cancelled once is closed); Show hides the tutorial
+//                       finger, and the Hide that leaves the count at 0 or less brings it back.
+// A page shown below its full size (one that grows into place: the pop-in pages, the red-envelope popup)
+// takes the touches at once: while it grows, a clear full-screen shield right below it catches every touch
+// that its own controls do not, so nothing behind the page is pressed before its backdrop covers the screen.
+// The shield goes when the page has grown (no tween left on it, full size) or is hidden.
 #include <array>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "xiake/framework/ui/UIType.h"
 
 class UIBase : public engine::Component {
@@ -42,4 +48,11 @@ class UIBase : public engine::Component {
     static bool IsMergeLockPage(std::string_view objectName);
     static bool IsPopInPage(std::string_view objectName);
     static bool IsCountedPage(std::string_view objectName);
+
+  private:
+    // Puts the touch shield right below this page, made on first use.
+    void ShieldWhileOpening();
+
+    bool counted_ = false;  // this page holds one of the window count
+    engine::Handle<engine::GameObject> shield_;
 };

@@ -189,7 +189,7 @@ TEST_F(DialogPageTest, ExplainPageShowsTheTextForItsNumberAndKeepsTheLastForOthe
     Step();
     Tap(explain->btn_Cancel);
     EXPECT_FALSE(explain->gameObject()->activeSelf());
-    EXPECT_EQ(GameManager::Instance().winShowTime, 3);  // four shows, one hide
+    EXPECT_EQ(GameManager::Instance().winShowTime, 0) << "shown four times, closed once";
 }
 
 TEST_F(DialogPageTest, TiliPageButtonsBothHideIt) {

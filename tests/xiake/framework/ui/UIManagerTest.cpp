@@ -136,6 +136,7 @@ TEST_F(UIManagerTest, ActivePagesListTheHigherCanvasLast) {
     EXPECT_EQ(root->topUIRoot->gameObject()->name(), "TopUIRoot");
 }
 
+// A page counts while it is open: shown twice it is still one open window, and its one hide closes it.
 TEST_F(UIManagerTest, WindowCountHidesTheFingerAndBringsItBackWhenNoCountedPageIsLeft) {
     BuildPages();
     int hides = 0, shows = 0;
@@ -143,26 +144,32 @@ TEST_F(UIManagerTest, WindowCountHidesTheFingerAndBringsItBackWhenNoCountedPageI
     GuideFingerHook::Instance().showCall = [&] { ++shows; };
 
     pop->Show();
-    pop->Show();  // counted again although already open
-    EXPECT_EQ(Count(), 2);
+    pop->Show();  // already open: not counted again
+    EXPECT_EQ(Count(), 1);
     EXPECT_EQ(hides, 2);
+    pageB->Show();
     pop->Hide();
-    EXPECT_EQ(shows, 0);  // one still counted
-    pop->Hide();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(shows, 0);  // pageB is still open
+    pageB->Hide();
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(shows, 1);
 
-    pageB->Hide();  // never shown: the count goes below 0 and the finger is asked back
-    EXPECT_EQ(Count(), -1);
-    EXPECT_EQ(shows, 2);
+    // Hiding a page that is not open (again, or never shown) changes neither the count nor the finger.
+    pop->Hide();
+    pageA->Hide();
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(shows, 1);
+    pop->Show();
+    EXPECT_EQ(Count(), 1);
 
     // The main and start pages are outside the count.
     mainPage->Show();
     startPage->Hide();
     mainPage->Hide();
-    EXPECT_EQ(Count(), -1);
-    EXPECT_EQ(hides, 2);
-    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(hides, 4);
+    EXPECT_EQ(shows, 1);
 }
 
 TEST_F(UIManagerTest, MergeLockPopupClearsCanHeOnlyOutsideABattle) {

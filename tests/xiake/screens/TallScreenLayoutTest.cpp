@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/ScreenFit.h"
+#include "xiake/framework/ui/widgets/ScreenMatch.h"
+#include "xiake/screens/MainScreenFixture.h"
+
+namespace {
+
+// The main screen of the scene on screens of several shapes: the bottom bar keeps to the bottom of a tall
+// screen and the battle's top bar stays right below the top bar, which moves down on such a screen.
+struct Screen {
+    int w, h;
+    bool tall;  // at least twice as tall as wide
+};
+class TallScreenLayout : public main_test::MainScreenFixture, public ::testing::WithParamInterface<Screen> {
+  protected:
+    // Bottom and top of an object's rectangle in screen pixels.
+    static float Bottom(engine::GameObject* go) { return Corners(go)[0].y; }
+    static float Top(engine::GameObject* go) { return Corners(go)[1].y; }
+    static std::array<engine::Vector3, 4> Corners(engine::GameObject* go) {
+        std::array<engine::Vector3, 4> c{};
+        go->GetComponent<engine::RectTransform>()->GetWorldCorners(c.data());
+        return c;
+    }
+};
+
+TEST_P(TallScreenLayout, TheBottomBarKeepsToTheBottomAndTheBattleBarToTheTopBar) {
+    const Screen s = GetParam();
+    engine::Screen::SetSize(s.w, s.h);
+    StartPastGuide();
+    // The camera fitted to the screen shows the world larger by the screen's extra height.
+    const float extra = engine::Camera::main()->orthographicSize - scene::kDesignCameraSize;
+    EXPECT_NEAR(extra,
+                scene::kDesignCameraSize * (9.f / 16.f) * float(s.h) / float(s.w) - scene::kDesignCameraSize,
+                1e-3);
+
+    engine::GameObject* bars = Bar()->gameObject()->parent();
+    engine::GameObject* autoBt = page->autoHeBt->gameObject();
+    for (engine::GameObject* go : {bars, autoBt}) {
+        SCOPED_TRACE(go->name());
+        const ScreenMatch* fit = go->GetComponent<ScreenMatch>();
+        ASSERT_NE(fit, nullptr);
+        const float y = go->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+        if (s.tall)
+            EXPECT_NEAR(y, fit->tempy - extra * 100, 1e-3) << "down by the camera's extra height";
+        else
+            EXPECT_EQ(fit->tempv, engine::Vector2{}) << "not moved";
+        EXPECT_GE(Bottom(go), 0) << "on the screen";
+    }
+
+    // The battle's top bar shows with the give-up button right below the top bar.
+    page->fTopBox->SetActive(true);
+    EXPECT_NEAR(Top(page->fTopBox.Get()), Bottom(page->topBox->gameObject()), 1e-2);
+    EXPECT_LE(Top(page->topBox->gameObject()), float(s.h));
+}
+INSTANTIATE_TEST_SUITE_P(MainScreen, TallScreenLayout,
+                         ::testing::Values(Screen{720, 1280, false},  // 16:9, the design
+                                           Screen{720, 1400, false},  // taller, but below 2
+                                           Screen{1080, 2160, true},  // 18:9
+                                           Screen{720, 1600, true},   // 20:9
+                                           Screen{1080, 2400, true}),
+                         [](const ::testing::TestParamInfo<Screen>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+
+}  // namespace
