@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <vector>
 
 #include "E2eSupport.h"
@@ -57,4 +59,19 @@ TEST(StartupRecords, BadConfigurationSheetStopsStartUpNamingTheSheet) {
     auto run = e2e::RunScript(dir, "wait 1\n", "--resources '" + (dir / "res").string() + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.stderrText.find("ShareOutBonus"), std::string::npos) << run.stderrText;
+}
+
+// The dividend amount is a 64-bit field rounded to two decimals: it is saved as the double nearest to a
+// whole number of cents, not as a float's widened value (180.18 saved as 180.17999267578125).
+TEST(StartupRecords, TheDividendAmountIsSavedAsTwoDecimalsInDoublePrecision) {
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        auto dir = e2e::TempDir("suifh" + std::to_string(seed));
+        auto run = e2e::RunScript(dir, "wait 3\n", "--seed " + std::to_string(seed));
+        ASSERT_EQ(run.status, 0) << run.stderrText;
+        const double suifh = run.dump["records"]["PlayConfig.dat"]["suifh"].get<double>();
+        EXPECT_GE(suifh, 150.0);
+        EXPECT_LE(suifh, 250.0);
+        EXPECT_EQ(suifh, std::nearbyint(suifh * 100.0) / 100.0) << std::setprecision(17) << suifh;
+    }
 }
