@@ -171,9 +171,7 @@ TEST_F(ConfigValidatorTest, ContentThatARuleWouldMissStopsLoading) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SheetText text = ShippedSheet(c.sheet);
-        c.edit(text);
-        OverrideSheet(c.sheet, text);
+        OverrideShipped(c.sheet, c.edit);
         StaticData data;
         try {
             data.InitInfo();
@@ -247,9 +245,7 @@ TEST_F(ConfigValidatorTest, ValuesTheRulesCanUseLoad) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SheetText text = ShippedSheet(c.sheet);
-        c.edit(text);
-        OverrideSheet(c.sheet, text);
+        OverrideShipped(c.sheet, c.edit);
         StaticData data;
         EXPECT_NO_THROW(data.InitInfo());
         EXPECT_TRUE(data.IsLoaded());
