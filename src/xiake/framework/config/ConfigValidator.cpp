@@ -186,7 +186,9 @@ void CheckArms(const StaticData& d) {
         const int n = LevelCount(d, kind);
         const std::string where = "(Type, Level) = " + Pair(kind, r.Level());
         if (r.SummonLevel().empty()) Fail<ArmsConfig>(where + ": SummonLevel 为空");
-        const bool canUpgrade = beginLevel < static_cast<float>(r.Level());
+        // The bar keeps offering this row's cycle until its next recruit, also after a merge has raised the
+        // maximum one level past it: a cycle one level below the first upgrading maximum may be upgraded too.
+        const bool canUpgrade = beginLevel < static_cast<float>(r.Level() + 1);
         for (int s : r.SummonLevel()) {
             if (s < 1 || s > n) Fail<ArmsConfig>(where + ": SummonLevel 的等级 " + Str(s) + " 不存在");
             if (canUpgrade && s + upMax > n) {
