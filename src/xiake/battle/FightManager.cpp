@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "xiake/battle/Enemy.h"
 #include "xiake/battle/FightCameraManager.h"
 #include "xiake/battle/Player.h"
@@ -261,6 +262,8 @@ void FightManager::StartFight() {
             for (Enemy* e : Live(m->enemies)) {
                 if (e->state == Enemy::EnemyState::Target) {
                     if (engine::GameObject* t = e->targetAnim.Get()) t->SetActive(false);
+                    if (auto* sr = e->gameObject()->GetComponent<engine::SpriteRenderer>())
+                        sr->SetEnabled(true);
                 }
                 e->OnUnspawn();
                 pool->Unspawn(e->gameObject());

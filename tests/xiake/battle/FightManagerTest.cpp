@@ -6,6 +6,7 @@
 
 #include "BattleFixture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "xiake/battle/ArmyData.h"
 #include "xiake/battle/FightManager.h"
 #include "xiake/battle/PosCreate.h"
@@ -333,4 +334,27 @@ TEST_F(BattleEnd, AGiveUpDuringTheMarchSendsItsPairsAndALossAndTheBattleGoesNoFu
     OpenAndCollectEnvelope();
     EXPECT_FALSE(GameManager::Instance().isFight);
     EXPECT_EQ(play().FightLevel, 1);
+}
+
+// A battle start sends the idle dummies back to the pool with their target animation off and their sprite
+// renderer on again.
+TEST_F(Formation, ABattleStartReturnsTheDummiesWithTheirSpriteRendererOn) {
+    AddSquad({1, 1});
+    Manager()->InitTarget();
+    std::vector<engine::Handle<engine::GameObject>> dummies;
+    for (Enemy* e : Enemies()) {
+        ASSERT_EQ(e->state, Enemy::EnemyState::Target);
+        e->gameObject()->GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
+        dummies.emplace_back(e->gameObject());
+    }
+    ASSERT_FALSE(dummies.empty());
+    Manager()->StartFight();
+    StepSeconds(1.1);
+    for (auto& h : dummies) {
+        engine::GameObject* go = h.Get();
+        ASSERT_NE(go, nullptr);
+        EXPECT_TRUE(go->GetComponent<engine::SpriteRenderer>()->enabled());
+        EXPECT_FALSE(go->GetComponent<Enemy>()->targetAnim.Get()->activeSelf());
+    }
+    for (Enemy* e : Enemies()) EXPECT_NE(e->state, Enemy::EnemyState::Target) << "the level's enemies only";
 }
