@@ -139,14 +139,17 @@ void FightManager::ReturnPlayers() {
 void FightManager::InitWithData() {
     // A second showing of the main screen would otherwise double the squad on the grid.
     ReturnPlayers();
-    for (const PlayerData& record : PlayUtil::Instance().play.nowPlaters) {
+    auto& squad = PlayUtil::Instance().play.nowPlaters;
+    for (std::size_t i = 0; i < squad.size(); ++i) {
         engine::GameObject* go = ObjectPool::Instance()->Spawn("Player", Const::Path_Fight);
         Player* p = go ? go->GetComponent<Player>() : nullptr;
         if (!p) continue;
-        if (!p->Init(ArmyType(int(record.type)), record.level, true)) {
+        if (!p->Init(ArmyType(int(squad[i].type)), squad[i].level, true)) {
             ObjectPool::Instance()->Unspawn(go);
             continue;
         }
+        // The member's entry becomes the fighter's record, as for a member that a merge adds.
+        squad.Share(i, p->data);
         players.emplace_back(p);
     }
     if (!logAttack) logAttack = StartCoroutine(WaitAttack());
@@ -286,7 +289,7 @@ void FightManager::StartFight() {
                 p->nowEnemy = nullptr;
                 EventSystem::Cancel(Const::LockHealthEvent, EventHandler(p, &Player::LockHealth));
                 EventSystem::Register(Const::LockHealthEvent, EventHandler(p, &Player::LockHealth));
-                m->playersHealth += p->data.maxHealth;
+                m->playersHealth += p->data->maxHealth;
             }
             m->nowPlayersHealth = m->playersHealth;
             engine::Log::Info("战斗开始: 敌方布阵" + Posts(m->nowLevelEnemies) + ", 我方布阵" +
@@ -444,7 +447,7 @@ void FightManager::InitPlayerPos(int line) {
         d.type = 0;  // the group carries the arm, not the record
         d.level = p->level;
         d.playerID = int(i);
-        switch (p->data.type) {
+        switch (p->data->type) {
             case PlayerData::PlayerType::Plane:
                 plane.push_back(d);
                 break;

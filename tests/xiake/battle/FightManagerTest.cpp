@@ -358,3 +358,34 @@ TEST_F(Formation, ABattleStartReturnsTheDummiesWithTheirSpriteRendererOn) {
     }
     for (Enemy* e : Enemies()) EXPECT_NE(e->state, Enemy::EnemyState::Target) << "the level's enemies only";
 }
+
+// A squad member's fighter and its entry of the saved squad are one record: what the fighter writes into it
+// every frame is in the squad and reaches the next save, for a member a merge adds and for one placed from
+// the saved squad. A copy of the play record (what a save queues) keeps the values it was made with.
+TEST_F(Formation, AFighterWritesItsLiveValuesIntoItsSquadEntry) {
+    AddSquad({1, 2});
+    Manager()->InitWithData();  // the second showing: both placed again from the saved squad
+    AddSquad({3});
+    ASSERT_EQ(Players().size(), 3u);
+    ASSERT_EQ(play().nowPlaters.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        Player* p = Players()[i];
+        EXPECT_EQ(p->data.get(), &play().nowPlaters[i]) << i;
+        p->attackArea = 4.5f + float(i);
+        p->moveSpeed = 0.25f;
+    }
+    const Play before = play();
+    Step();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(play().nowPlaters[i].attackArea, 4.5f + float(i)) << i;
+        EXPECT_EQ(play().nowPlaters[i].moveSpeed, 0.25f) << i;
+        EXPECT_NE(before.nowPlaters[i].attackArea, 4.5f + float(i)) << "a copy does not follow the fighter";
+    }
+    PlayUtil::SavePlayData();
+    Step();
+    const Play saved = SavedPlay();
+    ASSERT_EQ(saved.nowPlaters.size(), 3u);
+    EXPECT_EQ(saved.nowPlaters[2].attackArea, 6.5f);
+    EXPECT_EQ(saved.nowPlaters[0].level, 1);
+    EXPECT_EQ(saved.nowPlaters[2].level, 3);
+}
