@@ -548,6 +548,9 @@ void FightManager::GameOver(const std::any&) {
         data.SaveMai("level_win", level);
         data.SaveMai("level_win_info", level + "_" + PlayUtil::Instance().GethighLevel());
         play.FightLevel += 1;
+        // The daily dividend task "今日累积通关15关" counts the levels cleared today.
+        data.playerInfo.dayLevel += 1;
+        data.Save();
         ShowPrize(kWonRed, "win", [] { TaskItemData::AddNowNum(TaskItemData::TaskType::PassLevelRed, 1); });
         TaskItemData::AddNowNum(TaskItemData::TaskType::Win, 1);
         TaskItemData::AddNowNum(TaskItemData::TaskType::AchievementWin, 1);

@@ -258,6 +258,7 @@ TEST_F(BattleEnd, TheSameVolleyKillingTheLastOfBothSidesIsALoss) {
     EXPECT_TRUE(Sent("level_failp 1"));
     EXPECT_EQ(play().FightLevel, 1);
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::Win), 0);
+    EXPECT_EQ(info().dayLevel, 0) << "a loss clears no level";
     EXPECT_TRUE(Enemies().empty()) << "the enemies still standing go back to the pool";
 }
 
@@ -277,6 +278,7 @@ TEST_F(BattleEnd, AWinRaisesTheLevelBeforeItsEnvelopeAndClosingTheEnvelopeEndsTh
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::Win), 1);
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::AchievementWin), 1);
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::PassLevelRed), 0);
+    EXPECT_EQ(info().dayLevel, 1) << "a level cleared today, for the daily dividend task";
 
     // The clean-up, while the envelope is shown.
     FightManager* m = Manager();
@@ -293,6 +295,7 @@ TEST_F(BattleEnd, AWinRaisesTheLevelBeforeItsEnvelopeAndClosingTheEnvelopeEndsTh
     Step();
     EXPECT_TRUE(SavedPlay().nowPlaters.empty());
     EXPECT_EQ(SavedPlay().FightLevel, 2);
+    EXPECT_EQ(SavedInfo().dayLevel, 1);
 
     // A death of the same battle after the end changes nothing.
     EventSystem::Broadcast(Const::GameOverEvent);

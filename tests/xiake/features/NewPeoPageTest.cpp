@@ -28,7 +28,7 @@ class NewPeoPageTest : public RewardPageFixture {
     }
     // Every counter past every target of every day.
     static void EverythingDone() {
-        info().Level = 100;
+        play().FightLevel = 100;
         info().leiAd = 100;
         info().Hb = 1e6f;
         TurnUtil::Instance().turn.leiTurn = 100;
@@ -41,7 +41,7 @@ class NewPeoPageTest : public RewardPageFixture {
 TEST_F(NewPeoPageTest, EachRowComparesItsCounterWithTheDaysTarget) {
     StartPastGuide();
     MadeDaysAgo(0);
-    info().Level = 3;  // two levels cleared
+    play().FightLevel = 3;  // two battle levels won
     info().leiAd = 4;
     info().Hb = 1234.5f;
     TurnUtil::Instance().turn.leiTurn = 1;
@@ -67,7 +67,7 @@ TEST_F(NewPeoPageTest, EachRowComparesItsCounterWithTheDaysTarget) {
     EXPECT_EQ(TextOf(Row(1)->top1), "提现进度+5");
     EXPECT_TRUE(Sent("arrive_request_new 12"));
 
-    info().Level = 4;  // now three
+    play().FightLevel = 4;  // now three
     EventSystem::Broadcast(Const::ChangeListEvent);
     EXPECT_TRUE(Shown(Row(1)->getBt));
 
