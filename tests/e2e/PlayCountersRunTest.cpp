@@ -4,6 +4,8 @@
 // so the newcomer's coin row here asks for none.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,17 @@ using engine::Json;
 // Every turntable slot pays progress, and the board gets no pickups, so no dialog waits for a tap.
 std::string Resources(const std::filesystem::path& dir) {
     const auto res = dir / "res";
-    std::string welfare = "Id,levelTask,videoTask,propTask,cashTask\n1,1|5,2|4,1|4,0|4\n";
-    const char* days[] = {"2,8|5,8|4,6|4,10000|4",   "3,15|5,15|4,10|4,20000|4", "4,25|5,25|4,15|4,40000|4",
-                          "5,35|5,35|4,20|4,60000|4", "6,50|5,50|4,30|4,100000|4"};
-    for (const char* d : days) welfare += std::string(d) + "\n";
+    std::ifstream shipped(std::filesystem::path(XIAKE_E2E_DIR) /
+                          "../../assets/Resources/配置_WelfareConfig_Sheet.csv");
+    std::stringstream all;
+    all << shipped.rdbuf();
+    std::string welfare = all.str();
+    const size_t day1 = welfare.find("\n1,") + 1;
+    welfare.replace(day1, welfare.find('\n', day1) - day1, "1,1|5,2|4,1|4,0|4");
     e2e::WriteSheet(res, "配置_WelfareConfig_Sheet", welfare);
-    e2e::WriteSheet(res, "配置表_TurnConfig_Sheet",
-                    "ID,Type,Num,RedType\n1,1,1,1\n2,1,2,2\n3,1,3,3\n4,1,4,4\n5,1,1,1\n6,1,2,2\n7,1,3,3\n8,1,4,4\n");
+    e2e::WriteSheet(
+        res, "配置表_TurnConfig_Sheet",
+        "ID,Type,Num,RedType\n1,1,1,1\n2,1,2,2\n3,1,3,3\n4,1,4,4\n5,1,1,1\n6,1,2,2\n7,1,3,3\n8,1,4,4\n");
     return e2e::WriteSheet(res, "配置表_RedConfig_Sheet",
                            "Type,Coefficient,LevelDif,RedUp,RedAd,RedMax,PeoMax\n2,2,,0|100,3|9,0,0\n"
                            "3,1,,,,0,0\n4,0.4,,,,0,0\n5,,2|3,,,0,0\n");
@@ -44,11 +50,13 @@ TEST(PlayCountersRun, AWonBattleAVideoAndASpinFinishANewcomerDayAndTheFifteenthL
                          "tap newHBPage/adHbBt\nwait 1.5\ntap newHBPage/zhiBt1\nwait 3\n"
                          "tap LimitPage/bg/closeBt\nwait 0.5\n";
     // One turntable spin after its video, its envelope collected.
-    script += "tap turnBt\nwait 2\ntap adGetBtn\nwait 3.2\ntap newHBPage/zhiBt1\nwait 2\n"
-              "tap TurntablePage/bg/backBtn\nwait 1\n";
+    script +=
+        "tap turnBt\nwait 2\ntap adGetBtn\nwait 3.2\ntap newHBPage/zhiBt1\nwait 2\n"
+        "tap TurntablePage/bg/backBtn\nwait 1\n";
     // The newcomer page: all four rows of day 1 claimable and claimed.
     script += "tap newBt\nwait 0.5\n" + e2e::DumpTo(file("newcomer"));
-    for (int type = 1; type <= 4; ++type) script += "tap newPeoPage/newItem" + std::to_string(type) + "/getBt\n";
+    for (int type = 1; type <= 4; ++type)
+        script += "tap newPeoPage/newItem" + std::to_string(type) + "/getBt\n";
     script += "wait 1\ntap newPeoPage/btn_Cancel\nwait 0.5\n";
     // The daily dividend tasks: the level row claimable, claimed after its video through its envelope.
     script += "tap dayTaskBt\nwait 1\n" + e2e::DumpTo(file("daily")) +
@@ -69,7 +77,8 @@ TEST(PlayCountersRun, AWonBattleAVideoAndASpinFinishANewcomerDayAndTheFifteenthL
     }
     const Json& info = e2e::Saved(run.dump, "PlayConfig.dat");
     EXPECT_EQ(info["newDay"], 2) << "day 1 finished";
-    for (const char* task : {"levelTask", "videoTask", "propTask", "cashTask"}) EXPECT_TRUE(info["newDic"][1][task]);
+    for (const char* task : {"levelTask", "videoTask", "propTask", "cashTask"})
+        EXPECT_TRUE(info["newDic"][1][task]);
     EXPECT_EQ(info["newPeoPre"].get<float>(), 5 + 4 + 4 + 4);
     EXPECT_EQ(e2e::Count(e2e::Events(run.dump), "new_num 1"), 1u);
 

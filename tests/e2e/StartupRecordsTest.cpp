@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <vector>
 
+#include "AccountRunSupport.h"
 #include "E2eSupport.h"
 
 namespace {
@@ -74,4 +75,34 @@ TEST(StartupRecords, TheDividendAmountIsSavedAsTwoDecimalsInDoublePrecision) {
         EXPECT_LE(suifh, 250.0);
         EXPECT_EQ(suifh, std::nearbyint(suifh * 100.0) / 100.0) << std::setprecision(17) << suifh;
     }
+}
+
+// A saved value outside what its field can mean sets its record aside at start-up, with a warning naming the
+// field, like a value of the wrong type: the game goes on with a new record and keeps the file beside it.
+TEST(StartupRecords, ARecordValueOutsideItsFieldIsSetAsideNamingTheField) {
+    auto dir = e2e::TempDir("outside");
+    auto first = e2e::RunScript(dir, "wait 3\n");
+    ASSERT_EQ(first.status, 0) << first.stderrText;
+    ASSERT_TRUE(account_e2e::EditRecord(dir / "save", "Play.dat", [](engine::Json& r) {
+        r["FightLevel"] = 2147483648LL;
+        r["hbCoin"] = -1e6;
+    }));
+    ASSERT_TRUE(
+        account_e2e::EditRecord(dir / "save", "PlayConfig.dat", [](engine::Json& r) { r["Hb"] = -1; }));
+
+    auto later = e2e::RunScript(dir, "wait 3\n");
+    ASSERT_EQ(later.status, 0) << later.stderrText;
+    EXPECT_GE(e2e::LogIndex(later.dump,
+                            "save record Play.dat is unreadable (not a valid record: field FightLevel: "
+                            "2147483648 does not fit a 32-bit whole number)"),
+              0);
+    EXPECT_GE(e2e::LogIndex(later.dump,
+                            "save record PlayConfig.dat is unreadable (not a valid record: field Hb: "
+                            "-1 is outside 0 to inf)"),
+              0);
+    EXPECT_EQ(later.dump["memory"]["Play.dat"]["FightLevel"], 1) << "a new play record";
+    EXPECT_EQ(later.dump["memory"]["Play.dat"]["hbCoin"], 0);
+    EXPECT_EQ(later.dump["memory"]["PlayConfig.dat"]["Hb"], 0) << "a new player record";
+    EXPECT_TRUE(std::filesystem::exists(dir / "save" / "Play.dat.unreadable-1"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "save" / "PlayConfig.dat.unreadable-1"));
 }
