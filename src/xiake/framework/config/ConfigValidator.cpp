@@ -238,6 +238,13 @@ void CheckGlobals(const StaticData& d) {
     const float autoTime = d.GlobalValue(Const::Global_AutoTime, 0);
     if (autoTime < 1 || autoTime > kMaxAutoSeconds)
         Fail<GlobalConfig>("AutoTime 须在 1 到 " + Str(int(kMaxAutoSeconds)) + " 秒之间");
+    // The speed-up lasts these seconds, counted down on screen.
+    CheckColumn<GlobalConfig>(
+        d, [](const GlobalConfig& r) { return "ID " + r.ID(); }, "FloatVal",
+        [](const GlobalConfig& r) {
+            return r.ID() == Const::Global_UpSpeedTime ? r.FloatVal() : std::vector<float>{};
+        },
+        {0, kMaxAutoSeconds});
     for (std::size_t kind = 0; kind < 3; ++kind) {
         const float stock = d.GlobalValue(Const::Global_InitialQuantity, kind);
         if (stock < 0 || stock > kMaxCount)
