@@ -19,14 +19,8 @@ using engine::Json;
 // Every turntable slot pays progress, and the board gets no pickups, so no dialog waits for a tap.
 std::string Resources(const std::filesystem::path& dir) {
     const auto res = dir / "res";
-    std::ifstream shipped(std::filesystem::path(XIAKE_E2E_DIR) /
-                          "../../assets/Resources/配置_WelfareConfig_Sheet.csv");
-    std::stringstream all;
-    all << shipped.rdbuf();
-    std::string welfare = all.str();
-    const size_t day1 = welfare.find("\n1,") + 1;
-    welfare.replace(day1, welfare.find('\n', day1) - day1, "1,1|5,2|4,1|4,0|4");
-    e2e::WriteSheet(res, "配置_WelfareConfig_Sheet", welfare);
+    e2e::WriteSheet(res, "配置_WelfareConfig_Sheet",
+                    e2e::ShippedSheetWithRow("配置_WelfareConfig_Sheet", "1,1|5,2|4,1|4,0|4"));
     e2e::WriteSheet(
         res, "配置表_TurnConfig_Sheet",
         "ID,Type,Num,RedType\n1,1,1,1\n2,1,2,2\n3,1,3,3\n4,1,4,4\n5,1,1,1\n6,1,2,2\n7,1,3,3\n8,1,4,4\n");

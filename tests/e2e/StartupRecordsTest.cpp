@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "AccountRunSupport.h"
@@ -105,4 +109,18 @@ TEST(StartupRecords, ARecordValueOutsideItsFieldIsSetAsideNamingTheField) {
     EXPECT_EQ(later.dump["memory"]["PlayConfig.dat"]["Hb"], 0) << "a new player record";
     EXPECT_TRUE(std::filesystem::exists(dir / "save" / "Play.dat.unreadable-1"));
     EXPECT_TRUE(std::filesystem::exists(dir / "save" / "PlayConfig.dat.unreadable-1"));
+}
+
+// A level whose enemies the battle grid cannot hold stops start-up instead of freezing the battle.
+TEST(StartupRecords, ALevelOfAHundredThousandEnemiesStopsStartUp) {
+    auto dir = e2e::TempDir("enemies");
+    std::filesystem::create_directories(dir / "res");
+    std::ofstream(dir / "res" / "配置表_LevelConfig_Sheet.csv") << e2e::ShippedSheetWithRow(
+        "配置表_LevelConfig_Sheet", "1,2,100000,1,,,,,0.5|0.45|0.55,0.5|0.55|0.45,0.5,1|1");
+    auto run = e2e::RunScript(dir, "wait 1\n", "--resources '" + (dir / "res").string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.stderrText.find(
+                  "配置表_LevelConfig_Sheet: Level 1: 兵种 1 的敌人数量 100000 超出战场能排下的个数"),
+              std::string::npos)
+        << run.stderrText;
 }
