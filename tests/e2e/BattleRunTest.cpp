@@ -37,17 +37,9 @@ std::filesystem::path Resources(const std::filesystem::path& dir, const std::str
     std::ofstream(res / "配置表_RedConfig_Sheet.csv")
         << "Type,Coefficient,LevelDif,RedUp,RedAd,RedMax,PeoMax\n2,2,,0|100,3|9,0,0\n3,1,,,,0,0\n"
            "4,0.4,,,,0,0\n5,,2|3,,,0,0\n";
-    if (!levelOne.empty()) {
-        std::ifstream in(std::filesystem::path(XIAKE_E2E_DIR) /
-                         "../../assets/Resources/配置表_LevelConfig_Sheet.csv");
-        std::stringstream all;
-        all << in.rdbuf();
-        std::string text = all.str();
-        const size_t start = text.find("\n1,") + 1;
-        const size_t end = text.find('\n', start);
-        text.replace(start, end - start, levelOne);
-        std::ofstream(res / "配置表_LevelConfig_Sheet.csv") << text;
-    }
+    if (!levelOne.empty())
+        std::ofstream(res / "配置表_LevelConfig_Sheet.csv")
+            << e2e::ShippedSheetWithRow("配置表_LevelConfig_Sheet", levelOne);
     return res;
 }
 

@@ -64,6 +64,18 @@ inline Run RunScript(const std::filesystem::path& dir, const std::string& script
     return RunScriptWith(XIAKE_EXE, dir, scriptText, extra, env);
 }
 
+// A shipped sheet's CSV text with the row whose key is the start of `row` (its text up to the first comma)
+// replaced by `row`.
+inline std::string ShippedSheetWithRow(const std::string& sheet, const std::string& row) {
+    std::ifstream in(std::filesystem::path(XIAKE_E2E_DIR) / "../../assets/Resources" / (sheet + ".csv"));
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string text = all.str();
+    const size_t start = text.find("\n" + row.substr(0, row.find(',') + 1)) + 1;
+    text.replace(start, text.find('\n', start) - start, row);
+    return text;
+}
+
 // "id param" of every analytics event sent to the host ("umengOnEvent"), in order.
 inline std::vector<std::string> Events(const engine::Json& dump) {
     std::vector<std::string> out;

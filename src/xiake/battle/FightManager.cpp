@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "xiake/battle/Enemy.h"
 #include "xiake/battle/FightCameraManager.h"
 #include "xiake/battle/Player.h"
@@ -138,14 +139,17 @@ void FightManager::ReturnPlayers() {
 void FightManager::InitWithData() {
     // A second showing of the main screen would otherwise double the squad on the grid.
     ReturnPlayers();
-    for (const PlayerData& record : PlayUtil::Instance().play.nowPlaters) {
+    auto& squad = PlayUtil::Instance().play.nowPlaters;
+    for (std::size_t i = 0; i < squad.size(); ++i) {
         engine::GameObject* go = ObjectPool::Instance()->Spawn("Player", Const::Path_Fight);
         Player* p = go ? go->GetComponent<Player>() : nullptr;
         if (!p) continue;
-        if (!p->Init(ArmyType(int(record.type)), record.level, true)) {
+        if (!p->Init(ArmyType(int(squad[i].type)), squad[i].level, true)) {
             ObjectPool::Instance()->Unspawn(go);
             continue;
         }
+        // The member's entry becomes the fighter's record, as for a member that a merge adds.
+        squad.Share(i, p->data);
         players.emplace_back(p);
     }
     if (!logAttack) logAttack = StartCoroutine(WaitAttack());
@@ -261,6 +265,8 @@ void FightManager::StartFight() {
             for (Enemy* e : Live(m->enemies)) {
                 if (e->state == Enemy::EnemyState::Target) {
                     if (engine::GameObject* t = e->targetAnim.Get()) t->SetActive(false);
+                    if (auto* sr = e->gameObject()->GetComponent<engine::SpriteRenderer>())
+                        sr->SetEnabled(true);
                 }
                 e->OnUnspawn();
                 pool->Unspawn(e->gameObject());
@@ -283,7 +289,7 @@ void FightManager::StartFight() {
                 p->nowEnemy = nullptr;
                 EventSystem::Cancel(Const::LockHealthEvent, EventHandler(p, &Player::LockHealth));
                 EventSystem::Register(Const::LockHealthEvent, EventHandler(p, &Player::LockHealth));
-                m->playersHealth += p->data.maxHealth;
+                m->playersHealth += p->data->maxHealth;
             }
             m->nowPlayersHealth = m->playersHealth;
             engine::Log::Info("战斗开始: 敌方布阵" + Posts(m->nowLevelEnemies) + ", 我方布阵" +
@@ -441,7 +447,7 @@ void FightManager::InitPlayerPos(int line) {
         d.type = 0;  // the group carries the arm, not the record
         d.level = p->level;
         d.playerID = int(i);
-        switch (p->data.type) {
+        switch (p->data->type) {
             case PlayerData::PlayerType::Plane:
                 plane.push_back(d);
                 break;
@@ -542,6 +548,9 @@ void FightManager::GameOver(const std::any&) {
         data.SaveMai("level_win", level);
         data.SaveMai("level_win_info", level + "_" + PlayUtil::Instance().GethighLevel());
         play.FightLevel += 1;
+        // The daily dividend task "今日累积通关15关" counts the levels cleared today.
+        data.playerInfo.dayLevel += 1;
+        data.Save();
         ShowPrize(kWonRed, "win", [] { TaskItemData::AddNowNum(TaskItemData::TaskType::PassLevelRed, 1); });
         TaskItemData::AddNowNum(TaskItemData::TaskType::Win, 1);
         TaskItemData::AddNowNum(TaskItemData::TaskType::AchievementWin, 1);

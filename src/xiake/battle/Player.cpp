@@ -72,23 +72,23 @@ bool Player::Init(FightManager::ArmyType armType, int lv, bool isInit) {
             if (engine::GameObject* fx = ObjectPool::Instance()->Spawn(name, Const::Path_EffectPrefabs))
                 ObjectPool::Instance()->Unspawn(fx);
     }
-    data = record;
-    health = data.maxHealth;
+    data = std::make_shared<PlayerData>(record);
+    health = data->maxHealth;
     t.SetEulerAngles({0, 0, 0});
     gameObject()->SetActive(true);
     if (engine::GameObject* s = mySprite.Get()) s->SetActive(true);
-    const char* arm = battle::ArmName(int(data.type));
+    const char* arm = battle::ArmName(int(data->type));
     if (MyFace* face = PlayItem.Get()) {
-        face->ChangeSkin(data.tarvoAsset, arm);
+        face->ChangeSkin(data->tarvoAsset, arm);
         face->ChangeLook(true);
         if (engine::Renderer* r = face->myRender.Get()) r->sortingLayerName = arm;
     }
     level = lv;
-    type = data.type;
-    attackArea = data.attackArea;
-    moveSpeed = data.moveSpeed;
-    attackSpeed = data.attackSpeed;
-    turnSpeed = data.turnSpeed;
+    type = data->type;
+    attackArea = data->attackArea;
+    moveSpeed = data->moveSpeed;
+    attackSpeed = data->attackSpeed;
+    turnSpeed = data->turnSpeed;
     ChangeState(PlayerState::Idle);
     PlayTheAni(MyFace::PlayerActType::Run);
     Update();
@@ -104,10 +104,10 @@ void Player::Update() {
     }
     if (!chackLog && m->isFighting) chackLog = StartCoroutine(ChackEnemy(this, serial));
     Damage();
-    data.attackArea = attackArea;
-    data.moveSpeed = moveSpeed;
-    data.attackSpeed = attackSpeed;
-    data.turnSpeed = turnSpeed;
+    data->attackArea = attackArea;
+    data->moveSpeed = moveSpeed;
+    data->attackSpeed = attackSpeed;
+    data->turnSpeed = turnSpeed;
     ControlSlider();
 }
 
@@ -116,7 +116,7 @@ void Player::TargetUpkeep() {
     if (!nowEnemy.Get()) {
         FightManager* m = Manager();
         Enemy* found = nullptr;
-        if (!m->GetNowEnemy(gameObject(), FightManager::EnemyType::Enemy, data.attackArea, found))
+        if (!m->GetNowEnemy(gameObject(), FightManager::EnemyType::Enemy, data->attackArea, found))
             m->FindTarget(FightManager::EnemyType::Enemy, found);
         if (!found) {
             ChangeState(PlayerState::Win);
@@ -200,7 +200,7 @@ void Player::LockHealth(const std::any&) {
 
 void Player::Hurm(float damage, int enemyType) {
     const engine::Transform& t = gameObject()->transform();
-    battle::ShowEffect(data.hurmEffectName, t.position(), t.eulerAngles().z, 1.0f);
+    battle::ShowEffect(data->hurmEffectName, t.position(), t.eulerAngles().z, 1.0f);
     AudioManager::Instance().Play(enemyType != 0 ? Const::Sound_lei_shouji : Const::Sound_jian_shouji);
     if (!isLockHealth) {
         damageQueue.push_back(damage);
@@ -252,7 +252,7 @@ void Player::TurnToAim() {
     if (state == PlayerState::NewIdle || state == PlayerState::Start) {
         const float a = battle::SignedAngle(battle::Up(go), {0, 1});
         const PlayerState entered = state;
-        engine::UITweens::DORotate(go, {0, 0, 0}, std::abs(a) / std::max(1e-3f, data.turnSpeed))
+        engine::UITweens::DORotate(go, {0, 0, 0}, std::abs(a) / std::max(1e-3f, data->turnSpeed))
             .OnComplete([self, life, entered] {
                 Player* p = battle::LiveUnit(self, life);
                 if (!p) return;
@@ -275,7 +275,7 @@ void Player::TurnToAim() {
     if (!target || nowEnemy == lastEnemyLog) return;
     const engine::Vector3 d = target->gameObject()->transform().position() - go->transform().position();
     const float a = battle::SignedAngle(battle::Up(go), {d.x, d.y});
-    engine::UITweens::DORotate(go, {0, 0, 0}, std::abs(a) / std::max(1e-3f, data.turnSpeed))
+    engine::UITweens::DORotate(go, {0, 0, 0}, std::abs(a) / std::max(1e-3f, data->turnSpeed))
         .OnComplete([self, life] {
             if (Player* p = battle::LiveUnit(self, life)) p->OnTurned();
         });
@@ -291,7 +291,7 @@ void Player::OnTurned() {
     const engine::Vector3 d =
         target->gameObject()->transform().position() - gameObject()->transform().position();
     const float dist = std::sqrt(d.x * d.x + d.y * d.y);
-    if (dist <= data.attackArea) {
+    if (dist <= data->attackArea) {
         ChangeState(PlayerState::Attack);
         return;
     }
@@ -305,7 +305,7 @@ void Player::Approach() {
     const engine::Vector3 there = target->gameObject()->transform().position();
     const engine::Vector3 d = there - me;
     const float dist = std::sqrt(d.x * d.x + d.y * d.y);
-    const float k = (dist - data.attackArea) / dist;  // dist > attackArea >= 0 here
+    const float k = (dist - data->attackArea) / dist;  // dist > attackArea >= 0 here
     const engine::Vector3 goal{me.x + k * d.x, me.y + k * d.y, me.z};
     engine::Handle<Player> self(this);
     const int life = serial;
@@ -319,13 +319,13 @@ void Player::Approach() {
         }
     };
     const float length = k * dist;
-    if (data.moveSpeed <= 0) {
+    if (data->moveSpeed <= 0) {
         // No speed: the fighter stays where it is.
         arrived();
         return;
     }
     moveLog =
-        engine::UITweens::DOMove(go, goal, length / data.moveSpeed)
+        engine::UITweens::DOMove(go, goal, length / data->moveSpeed)
             .SetEase(engine::Ease::Linear)
             .OnUpdate([self, life] {
                 Player* p = battle::LiveUnit(self, life);
@@ -334,7 +334,7 @@ void Player::Approach() {
                 if (!t) return;
                 const engine::Vector3 dd =
                     t->gameObject()->transform().position() - p->gameObject()->transform().position();
-                if (!battle::Alive(p->nowEnemy) || std::sqrt(dd.x * dd.x + dd.y * dd.y) < p->data.attackArea)
+                if (!battle::Alive(p->nowEnemy) || std::sqrt(dd.x * dd.x + dd.y * dd.y) < p->data->attackArea)
                     p->nowEnemy = nullptr;
             })
             .OnComplete(arrived);
@@ -346,13 +346,13 @@ engine::Routine Player::AttackLoop(engine::Handle<Player> self, int life) {
         Player* p = battle::LiveUnit(self, life);
         if (!p || !battle::Alive(p->nowEnemy)) co_return;
         Enemy* target = p->nowEnemy.Get();
-        AudioManager::Instance().Play(p->data.type != PlayerData::PlayerType::Car ? Const::Sound_lei
-                                                                                  : Const::Sound_jian);
+        AudioManager::Instance().Play(p->data->type != PlayerData::PlayerType::Car ? Const::Sound_lei
+                                                                                   : Const::Sound_jian);
         engine::GameObject* aimAt = target->getRoot.Get() ? target->getRoot.Get() : target->gameObject();
         if (Bullet* bullet =
-                Bullet::Spawn(p->data.bulletEffectName, p->gameObject(), p->attackRoot.Get(), aimAt, -1)) {
-            p->StartCoroutine(Bullet::BulletFollow(bullet, p->nowEnemy, p->data.damage, p->data.bulletSpeed,
-                                                   int(p->data.type)));
+                Bullet::Spawn(p->data->bulletEffectName, p->gameObject(), p->attackRoot.Get(), aimAt, -1)) {
+            p->StartCoroutine(Bullet::BulletFollow(bullet, p->nowEnemy, p->data->damage, p->data->bulletSpeed,
+                                                   int(p->data->type)));
         }
         if (target->health <= 0 && Fighting()) {
             p->lastEnemyLog = p->nowEnemy;
@@ -360,7 +360,7 @@ engine::Routine Player::AttackLoop(engine::Handle<Player> self, int life) {
             p->ChangeState(PlayerState::Idle);
             co_return;
         }
-        const float wait = p->data.attackSpeed - 0.5f;
+        const float wait = p->data->attackSpeed - 0.5f;
         if (wait > 0) {
             co_await engine::WaitForSeconds{wait};
         } else {
@@ -385,7 +385,7 @@ engine::Routine Player::ChackEnemy(engine::Handle<Player> self, int life) {
         Player* p = battle::LiveUnit(self, life);
         if (!p || Manager()->enemies.empty() || !p->nowEnemy.Get()) co_return;
         Enemy* c = nullptr;
-        Manager()->GetNowEnemy(p->gameObject(), FightManager::EnemyType::Enemy, p->data.attackArea, c);
+        Manager()->GetNowEnemy(p->gameObject(), FightManager::EnemyType::Enemy, p->data->attackArea, c);
         if (c && c != p->nowEnemy.Get()) {
             const engine::Vector3 me = p->gameObject()->transform().position();
             const float dc = engine::Vector3::Distance(c->gameObject()->transform().position(), me);
@@ -406,7 +406,7 @@ engine::Routine Player::RunAway(engine::Handle<Player> self, int life) {
     for (;;) {
         Player* p = battle::LiveUnit(self, life);
         if (!p) co_return;
-        if (p->data.runAwayPercent > float(engine::Random::Range(0, 100))) co_return;
+        if (p->data->runAwayPercent > float(engine::Random::Range(0, 100))) co_return;
         co_await engine::WaitForSeconds{1.0f};
     }
 }
@@ -414,7 +414,7 @@ engine::Routine Player::RunAway(engine::Handle<Player> self, int life) {
 void Player::PlayTheAni(MyFace::PlayerActType p) {
     MyFace* face = PlayItem.Get();
     if (!face) return;
-    switch (data.type) {
+    switch (data->type) {
         case PlayerData::PlayerType::Car:
             face->ChangeAction(face->man, p);
             break;
@@ -427,6 +427,6 @@ void Player::PlayTheAni(MyFace::PlayerActType p) {
 }
 
 void Player::ControlSlider() {
-    battle::ShowHealth(sliderBG.Get(), slider.Get(), sliderSize, Fighting() && health < data.maxHealth,
-                       health / std::max(1e-6f, data.maxHealth), gameObject()->transform());
+    battle::ShowHealth(sliderBG.Get(), slider.Get(), sliderSize, Fighting() && health < data->maxHealth,
+                       health / std::max(1e-6f, data->maxHealth), gameObject()->transform());
 }

@@ -50,7 +50,9 @@ class Player : public engine::Component {
     engine::Handle<MyFace> PlayItem;                      // the look
     engine::Handle<engine::GameObject> sliderBG, slider;  // health bar
 
-    PlayerData data;  // a copy of the squad record (Play.nowPlaters) for this arm and level
+    // The stats record of this life: the same object as this member's entry of the squad (Play.nowPlaters),
+    // so the live values written into it every frame reach the saved squad. A new one at every Init.
+    std::shared_ptr<PlayerData> data = std::make_shared<PlayerData>();
     float health = 0;
     PlayerState state = PlayerState::Idle;
     engine::Handle<Enemy> nowEnemy;

@@ -157,10 +157,13 @@ void BuySoldierScript::UseAdd() {
     if (rolled && links().showUpOffer) {
         const int step = engine::Random::Range(Whole(sd.GlobalValue(Const::Global_UpLevel, 0)),
                                                Whole(sd.GlobalValue(Const::Global_UpLevel, 1)) + 1);
-        const ArmsConfig* up = RowAtLevel(int(type), current.Level() + step);
-        links().showUpOffer(current, up ? *up : current, [self, key](const ArmsConfig& chosen) {
-            if (BuySoldierScript* bar = self.Get()) bar->Place(key, chosen);
-        });
+        if (const ArmsConfig* up = RowAtLevel(int(type), current.Level() + step)) {
+            links().showUpOffer(current, *up, [self, key](const ArmsConfig& chosen) {
+                if (BuySoldierScript* bar = self.Get()) bar->Place(key, chosen);
+            });
+        } else {
+            Place(key, current);
+        }
     } else {
         Place(key, current);
     }
@@ -377,22 +380,9 @@ void BuySoldierScript::PlaceGift(int maxLevelOfKind) {
 }
 
 const ArmsConfig* BuySoldierScript::RowAtLevel(int kind, int level) {
-    const auto& arms = StaticData::Instance().armsDic;
-    auto rows = arms.find(kind);
-    if (rows == arms.end() || rows->second.empty()) return nullptr;
-    auto exact = rows->second.find(level);
-    if (exact != rows->second.end()) return &exact->second;
-
-    int first = rows->second.begin()->first, last = first;
-    for (const auto& [lv, row] : rows->second) {
-        first = std::min(first, lv);
-        last = std::max(last, lv);
-    }
-    const int clamped = std::clamp(level, first, last);
-    engine::Log::Warning("兵种 " + std::to_string(kind) + " 没有等级 " + std::to_string(level) +
-                         ", 改用等级 " + std::to_string(clamped));
-    auto near = rows->second.find(clamped);
-    return near == rows->second.end() ? nullptr : &near->second;
+    if (const ArmsConfig* row = StaticData::Instance().FindArms(kind, level)) return row;
+    engine::Log::Error("配置错误: 兵种 " + std::to_string(kind) + " 没有等级 " + std::to_string(level));
+    return nullptr;
 }
 
 std::string BuySoldierScript::SupplyParam(const ArmsConfig& row) {

@@ -130,8 +130,9 @@ class BuySoldierScript : public engine::Component {
     // The board holds PeoMax or more gift boxes (RedConfig row 5).
     bool HasMaxKj() const;
 
-    // The kind's row at `level`, clamped to the kind's first and last rows (logged); null when the kind has
-    // no rows at all.
+    // The kind's row at `level`; null (logged as a configuration error) when the kind has no such row.
+    // Start-up refuses sheets whose recruit, upgrade, unlock and gift levels lie outside the kind's rows, so
+    // only a record saved under another sheet gets here.
     static const ArmsConfig* RowAtLevel(int kind, int level);
     // Analytics parameter: battle level + "_" + kind label of the row + "_" + its level ("3_车_2").
     static std::string SupplyParam(const ArmsConfig& row);

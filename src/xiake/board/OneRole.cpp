@@ -178,7 +178,7 @@ void OneRole::HeChengItem(OneRole* kong) {
         UnlockType();
         PlayUtil::Instance().ToLevel();
         if (row.Unlock() > 0) {
-            // The offered row is clamped to the kind's rows: a GetNum outside them shows the nearest row.
+            // Start-up refuses a GetNum outside the kind's rows; without a row there is no offer.
             const ArmsConfig* offered = BuySoldierScript::RowAtLevel(int(type), row.GetNum());
             GetPeoPage* offer = UIManager::GetBase<GetPeoPage>();
             if (offered && offer) {

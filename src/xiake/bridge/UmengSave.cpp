@@ -2,6 +2,9 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
+
+#include "engine/Log.h"
 
 namespace {
 engine::Json CountsToJson(const UmengSave::Counts& counts) {
@@ -17,7 +20,16 @@ UmengSave::Counts CountsFromJson(const engine::Json& j) {
     UmengSave::Counts out;
     for (const auto& pair : j) {
         if (!pair.is_array() || pair.size() != 2) throw std::runtime_error("count is not a pair");
-        out.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<int32_t>());
+        const std::string key = pair.at(0).get<std::string>();
+        // A count starts at 1 and stops at the 32-bit limit: anything else is no count.
+        const engine::Json& n = pair.at(1);
+        if (!n.is_number_integer() ||
+            (n.is_number_unsigned() ? !std::in_range<int32_t>(n.get<uint64_t>())
+                                    : !std::in_range<int32_t>(n.get<int64_t>())) ||
+            n.get<int64_t>() < 1)
+            throw std::runtime_error("the count of " + engine::Log::Clip(key, 40) +
+                                     " is not from 1 to 2147483647");
+        out.emplace_back(key, n.get<int32_t>());
     }
     return out;
 }

@@ -11,9 +11,9 @@
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
     f("id", r.id);
-    f("progress", r.progress);
-    f("winNum", r.winNum);
-    f("alreadyGetNum", r.alreadyGetNum);
+    f("progress", r.progress, RecordJson::kPercent);
+    f("winNum", r.winNum, RecordJson::kNonNegative);
+    f("alreadyGetNum", r.alreadyGetNum, RecordJson::kCount);
     f("isTrue", r.isTrue);
     f("bonusLevelDatas", r.bonusLevelDatas);
 };

@@ -5,11 +5,11 @@
 // closes, marks the task claimed for the day and adds the dividend sheet's task gain to the durian progress.
 //
 // Types and the counters they read (PlayerInfo unless named):
-//   1 今日累积通关15关      dayLevel >= 15
+//   1 今日累积通关15关      dayLevel >= 15 (battle levels won today; also the level-template pages)
 //   2 今日转盘抽奖3次      Turn.dayTurn >= 3 (today's turntable spins)
 //   3 领取签到奖励         daySign
-//   4 今日观看视频5次      dayAdNum >= 5
-//   5 今日累积赚取4W红包币  dayBi >= 40000
+//   4 今日观看视频5次      dayAdNum >= 5 (videos booked as watched today)
+//   5 今日累积赚取4W红包币  dayBi >= 40000 (only the coin envelope page adds coins; nothing opens it)
 // Whether the goal is met is worked out at every drawing, so the day change's reset turns a row back to
 // go-to.
 #include <optional>

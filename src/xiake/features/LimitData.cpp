@@ -6,7 +6,7 @@ namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
     f("baoTimes", r.baoTimes);
     f("isBao", r.isBao);
-    f("getIndex", r.getIndex);
+    f("getIndex", r.getIndex, RecordJson::kLevel);
     f("isOver", r.isOver);
     f("isFirShow", r.isFirShow);
 };

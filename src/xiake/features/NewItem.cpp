@@ -8,6 +8,7 @@
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/data/GameData.h"
+#include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/ui/UIManager.h"
 
 using namespace feature_widgets;
@@ -49,7 +50,7 @@ std::optional<float> CounterOf(int type) {
     const PlayerInfo& info = GameData::Instance().playerInfo;
     switch (type) {
         case 1:
-            return float(info.Level - 1);
+            return float(PlayUtil::Instance().play.FightLevel - 1);
         case 2:
             return float(info.leiAd);
         case 3:

@@ -2,10 +2,10 @@
 // One task row of the newcomer page for one day: a target from WelfareConfig and its gain of newcomer
 // progress, claimed with a tap (no video) once the goal is met. Types and the counters they read (PlayerInfo
 // unless named):
-//   1 累计通关 t 关       Level - 1 >= t (levels cleared)
-//   2 累计观看视频 t 次    leiAd >= t
+//   1 累计通关 t 关       Play.FightLevel - 1 >= t (battle levels won)
+//   2 累计观看视频 t 次    leiAd >= t (videos booked as watched)
 //   3 累计转盘抽奖 t 次    Turn.leiTurn >= t (turntable spins in total)
-//   4 累计赚取 t 红包币    Hb >= t
+//   4 累计赚取 t 红包币    Hb >= t (only the coin envelope page adds coins; nothing opens it)
 // Whether the goal is met is worked out at every drawing.
 #include <optional>
 #include <string>

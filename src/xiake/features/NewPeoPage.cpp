@@ -32,12 +32,13 @@ void NewPeoPage::Awake() {
         if (engine::Toggle* t = toggles[k].Get())
             t->onValueChanged.AddListener(this, [self, k](bool on) {
                 NewPeoPage* p = self.Get();
-                if (p && on && !p->quiet_) p->TabSwitch(int(k));
+                if (p && on && !p->quiet_ && p->shown_) p->TabSwitch(int(k));
             });
 }
 
 void NewPeoPage::Show() {
     UIBase::Show();
+    shown_ = true;
     InitRed();
 }
 
@@ -94,7 +95,7 @@ void NewPeoPage::OnProgress(const std::any&) {
 }
 
 void NewPeoPage::OnListChange(const std::any&) {
-    DrawRows(curInd + 1);
+    if (shown_) DrawRows(curInd + 1);
 }
 
 void NewPeoPage::WeiBtOnClick() {

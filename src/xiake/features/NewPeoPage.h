@@ -3,7 +3,8 @@
 // claimed with a tap for newcomer progress (PlayerInfo.newPeoPre, out of 100, not capped). Day n opens once
 // every row of day n - 1 is claimed (PlayerInfo.newDay) and n - 1 whole days have passed since the player
 // record was made (PlayerInfo.newTime against the game clock). A showing opens the latest open day; once
-// every day is complete the page stays on the last one.
+// every day is complete the page stays on the last one. Rows are drawn at a showing, on a tab switch and on a
+// list refresh (309), from the first showing on.
 #include <any>
 #include <vector>
 
@@ -49,4 +50,7 @@ class NewPeoPage : public UIBase {
     void OnListChange(const std::any& ignored);
     void SwitchOn(int k);
     bool quiet_ = false;  // a tab switched on by the page itself
+    // The page has been shown: before that (at load the day tabs turn their first tab on, and the clock may
+    // not be known yet) no row is drawn and nothing is sent.
+    bool shown_ = false;
 };

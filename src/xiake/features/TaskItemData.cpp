@@ -16,11 +16,11 @@
 
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
-    f("taskID", r.taskID);
-    f("state", r.state);
-    f("achievementLevel", r.achievementLevel);
-    f("nowNum", r.nowNum);
-    f("taskType", r.taskType);
+    f("taskID", r.taskID, RecordJson::kLevel);
+    f("state", r.state, RecordJson::Between(0, 3));
+    f("achievementLevel", r.achievementLevel, RecordJson::kCount);
+    f("nowNum", r.nowNum, RecordJson::kCount);
+    f("taskType", r.taskType, RecordJson::Between(0, 10));
 };
 
 std::vector<TaskItemData>& Tasks() {

@@ -4,14 +4,14 @@
 
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
-    f("TurntableNum", r.TurntableNum);
+    f("TurntableNum", r.TurntableNum, RecordJson::kCount);
     f("isRest", r.isRest);
     f("tRightTime", r.tRightTime);
     f("isGetMi", r.isGetMi);
-    f("miNum", r.miNum);
+    f("miNum", r.miNum, RecordJson::kCount);
     f("turnTime", r.turnTime);
-    f("dayTurn", r.dayTurn);
-    f("leiTurn", r.leiTurn);
+    f("dayTurn", r.dayTurn, RecordJson::kCount);
+    f("leiTurn", r.leiTurn, RecordJson::kCount);
     f("isZeroRest", r.isZeroRest);
     f("isTwelveRest", r.isTwelveRest);
     f("isEighteenRest", r.isEighteenRest);

@@ -18,9 +18,9 @@ using NumberText::General;
 
 constexpr auto kFields = [](auto& r, auto&& f) {
     f("id", r.id);
-    f("state", r.state);
-    f("nowProgerss", r.nowProgerss);
-    f("nowGetMoney", r.nowGetMoney);
+    f("state", r.state, RecordJson::Between(0, 2));
+    f("nowProgerss", r.nowProgerss, RecordJson::kNonNegative);
+    f("nowGetMoney", r.nowGetMoney, RecordJson::kNonNegative);
     f("unlockText", r.unlockText);
     f("unlockLevel", r.unlockLevel);
     f("isAlreadyGet", r.isAlreadyGet);

@@ -134,8 +134,9 @@ void PlayOldClick() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySound(s->clip_Sound_Click);
 }
 
-float Round2(float v) {
-    return float(std::nearbyint(double(v) * 100.0) / 100.0);
+// In double: suifh is a 64-bit field, and 180.18 rounded in float would be saved as 180.17999267578125.
+double Round2(double v) {
+    return std::nearbyint(v * 100.0) / 100.0;
 }
 
 }  // namespace
@@ -347,7 +348,8 @@ void MyMainPage::InitMyData() {
         play.onLineTime = 0;
         play.onLineAllTimes = 0;
         play.bonusTimes = 20;
-        play.bonusMoney = Round2(engine::Random::Range(UIBonusPanel::randomMin, UIBonusPanel::randomMax));
+        play.bonusMoney =
+            float(Round2(engine::Random::Range(UIBonusPanel::randomMin, UIBonusPanel::randomMax)));
         GameData::Instance().playerInfo.CommitTimes = 0;
         play.inDate = now;
         TaskItemData::ResetTimes();

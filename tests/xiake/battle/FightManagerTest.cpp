@@ -6,6 +6,7 @@
 
 #include "BattleFixture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "xiake/battle/ArmyData.h"
 #include "xiake/battle/FightManager.h"
 #include "xiake/battle/PosCreate.h"
@@ -257,6 +258,7 @@ TEST_F(BattleEnd, TheSameVolleyKillingTheLastOfBothSidesIsALoss) {
     EXPECT_TRUE(Sent("level_failp 1"));
     EXPECT_EQ(play().FightLevel, 1);
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::Win), 0);
+    EXPECT_EQ(info().dayLevel, 0) << "a loss clears no level";
     EXPECT_TRUE(Enemies().empty()) << "the enemies still standing go back to the pool";
 }
 
@@ -276,6 +278,7 @@ TEST_F(BattleEnd, AWinRaisesTheLevelBeforeItsEnvelopeAndClosingTheEnvelopeEndsTh
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::Win), 1);
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::AchievementWin), 1);
     EXPECT_EQ(TaskCount(TaskItemData::TaskType::PassLevelRed), 0);
+    EXPECT_EQ(info().dayLevel, 1) << "a level cleared today, for the daily dividend task";
 
     // The clean-up, while the envelope is shown.
     FightManager* m = Manager();
@@ -292,6 +295,7 @@ TEST_F(BattleEnd, AWinRaisesTheLevelBeforeItsEnvelopeAndClosingTheEnvelopeEndsTh
     Step();
     EXPECT_TRUE(SavedPlay().nowPlaters.empty());
     EXPECT_EQ(SavedPlay().FightLevel, 2);
+    EXPECT_EQ(SavedInfo().dayLevel, 1);
 
     // A death of the same battle after the end changes nothing.
     EventSystem::Broadcast(Const::GameOverEvent);
@@ -333,4 +337,58 @@ TEST_F(BattleEnd, AGiveUpDuringTheMarchSendsItsPairsAndALossAndTheBattleGoesNoFu
     OpenAndCollectEnvelope();
     EXPECT_FALSE(GameManager::Instance().isFight);
     EXPECT_EQ(play().FightLevel, 1);
+}
+
+// A battle start sends the idle dummies back to the pool with their target animation off and their sprite
+// renderer on again.
+TEST_F(Formation, ABattleStartReturnsTheDummiesWithTheirSpriteRendererOn) {
+    AddSquad({1, 1});
+    Manager()->InitTarget();
+    std::vector<engine::Handle<engine::GameObject>> dummies;
+    for (Enemy* e : Enemies()) {
+        ASSERT_EQ(e->state, Enemy::EnemyState::Target);
+        e->gameObject()->GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
+        dummies.emplace_back(e->gameObject());
+    }
+    ASSERT_FALSE(dummies.empty());
+    Manager()->StartFight();
+    StepSeconds(1.1);
+    for (auto& h : dummies) {
+        engine::GameObject* go = h.Get();
+        ASSERT_NE(go, nullptr);
+        EXPECT_TRUE(go->GetComponent<engine::SpriteRenderer>()->enabled());
+        EXPECT_FALSE(go->GetComponent<Enemy>()->targetAnim.Get()->activeSelf());
+    }
+    for (Enemy* e : Enemies()) EXPECT_NE(e->state, Enemy::EnemyState::Target) << "the level's enemies only";
+}
+
+// A squad member's fighter and its entry of the saved squad are one record: what the fighter writes into it
+// every frame is in the squad and reaches the next save, for a member a merge adds and for one placed from
+// the saved squad. A copy of the play record (what a save queues) keeps the values it was made with.
+TEST_F(Formation, AFighterWritesItsLiveValuesIntoItsSquadEntry) {
+    AddSquad({1, 2});
+    Manager()->InitWithData();  // the second showing: both placed again from the saved squad
+    AddSquad({3});
+    ASSERT_EQ(Players().size(), 3u);
+    ASSERT_EQ(play().nowPlaters.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        Player* p = Players()[i];
+        EXPECT_EQ(p->data.get(), &play().nowPlaters[i]) << i;
+        p->attackArea = 4.5f + float(i);
+        p->moveSpeed = 0.25f;
+    }
+    const Play before = play();
+    Step();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(play().nowPlaters[i].attackArea, 4.5f + float(i)) << i;
+        EXPECT_EQ(play().nowPlaters[i].moveSpeed, 0.25f) << i;
+        EXPECT_NE(before.nowPlaters[i].attackArea, 4.5f + float(i)) << "a copy does not follow the fighter";
+    }
+    PlayUtil::SavePlayData();
+    Step();
+    const Play saved = SavedPlay();
+    ASSERT_EQ(saved.nowPlaters.size(), 3u);
+    EXPECT_EQ(saved.nowPlaters[2].attackArea, 6.5f);
+    EXPECT_EQ(saved.nowPlaters[0].level, 1);
+    EXPECT_EQ(saved.nowPlaters[2].level, 3);
 }

@@ -379,10 +379,10 @@ TEST_F(BuySoldierScriptTest, CyclePositionPastAShorterListStartsAgainAndAnEmptyL
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "SummonLevel 为空"));
 }
 
-TEST_F(BuySoldierScriptTest, UpgradedLevelBeyondTheLastRowIsClampedAndStockIsSpentBeforeTheChoice) {
+TEST_F(BuySoldierScriptTest, UpgradeOfferSpendsTheStockBeforeTheChoiceAndPlacesTheChosenRow) {
     auto& globals = StaticData::Instance().globalDic;
     engine::CsvSetField(globals.at("ArmsUpPro"), "FloatVal", "1|0.5");  // always offered
-    engine::CsvSetField(globals.at("UpLevel"), "FloatVal", "60|60");
+    engine::CsvSetField(globals.at("UpLevel"), "FloatVal", "1|1");
     TypeRoles& car = Roles(RoleType::Car);
     car.maxLevel = 5;  // above BeginLevel 4
     std::vector<std::pair<ArmsConfig, ArmsConfig>> offers;
@@ -399,15 +399,13 @@ TEST_F(BuySoldierScriptTest, UpgradedLevelBeyondTheLastRowIsClampedAndStockIsSpe
     bar.button->Press();
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].first, first);
-    EXPECT_EQ(offers[0].second, Row(1, 50));
-    EXPECT_TRUE(
-        engine::Log::Contains(engine::LogLevel::Warning, "没有等级 " + std::to_string(first.Level() + 60)));
+    EXPECT_EQ(offers[0].second, Row(1, first.Level() + 1));
     EXPECT_EQ(car.curHas, 29);  // spent while the offer is open
     EXPECT_EQ(car.boxItem.at("box3").state, BoxState::NULL_);
 
     places[0](offers[0].second);  // the video's row
-    EXPECT_EQ(car.boxItem.at("box3").arnm, Row(1, 50));
-    EXPECT_EQ(Saved().solDic.at(RoleType::Car).boxItem.at("box3").arnm, Row(1, 50));
+    EXPECT_EQ(car.boxItem.at("box3").arnm, Row(1, first.Level() + 1));
+    EXPECT_EQ(Saved().solDic.at(RoleType::Car).boxItem.at("box3").arnm, Row(1, first.Level() + 1));
 
     bar.button->Press();
     ASSERT_EQ(places.size(), 2u);
@@ -416,20 +414,35 @@ TEST_F(BuySoldierScriptTest, UpgradedLevelBeyondTheLastRowIsClampedAndStockIsSpe
     EXPECT_EQ(car.curHas, 28);
 }
 
-TEST_F(BuySoldierScriptTest, GiftLevelBelowTheFirstRowIsClamped) {
-    engine::CsvSetField(StaticData::Instance().armsDic.at(1).at(2), "KjNum", "2");
+// Start-up refuses recruit, upgrade and gift levels outside a kind's rows; one that still comes (a record
+// saved under another sheet, here a sheet changed after the check) is no fighter, logged as a configuration
+// error, never the nearest row.
+TEST_F(BuySoldierScriptTest, ALevelOutsideTheKindsRowsIsNoFighterAndIsLogged) {
+    auto& globals = StaticData::Instance().globalDic;
+    engine::CsvSetField(globals.at("ArmsUpPro"), "FloatVal", "1|0.5");
+    engine::CsvSetField(globals.at("UpLevel"), "FloatVal", "60|60");
     TypeRoles& car = Roles(RoleType::Car);
-    car.maxLevel = 2;  // gift level 2 - (2..3) is 0 or -1
+    car.maxLevel = 5;
+    int offers = 0;
+    Links().showUpOffer = [&](const ArmsConfig&, const ArmsConfig&, std::function<void(const ArmsConfig&)>) {
+        ++offers;
+    };
     Bar bar = MakeBar(RoleType::Car);
+    bar.script->InitBuy();
+    const ArmsConfig first = car.curArm;
+    bar.button->Press();
+    EXPECT_EQ(offers, 0) << "no upgrade to a level without a row";
+    EXPECT_EQ(car.boxItem.at("box3").arnm, first) << "the offered fighter is placed as it is";
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
+                                      "配置错误: 兵种 1 没有等级 " + std::to_string(first.Level() + 60)));
 
+    engine::CsvSetField(StaticData::Instance().armsDic.at(1).at(2), "KjNum", "2");
+    car.maxLevel = 2;  // gift level 2 - (2..3) is 0 or -1
     bar.script->AddKjBox();
-
-    for (const char* key : {"box3", "box4"}) {
-        EXPECT_EQ(car.boxItem.at(key).state, BoxState::PEO) << key;
-        EXPECT_EQ(car.boxItem.at(key).peoArnm, Row(1, 1)) << key;
-    }
-    EXPECT_EQ(car.kjSolNum, 0);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "改用等级 1"));
+    for (const auto& [key, cell] : car.boxItem) EXPECT_NE(cell.state, BoxState::PEO) << key;
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "配置错误: 兵种 1 没有等级 0") ||
+                engine::Log::Contains(engine::LogLevel::Error, "配置错误: 兵种 1 没有等级 -1"));
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Warning, "改用等级"));
 }
 
 TEST_F(BuySoldierScriptTest, PickupsRespectTheBoardCapsAndDeferGiftsWithoutRoom) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
+#include "engine/SaveStore.h"
 #include "xiake/features/NewItem.h"
 #include "xiake/features/NewPeoPage.h"
 #include "xiake/features/RewardPageFixture.h"
@@ -26,7 +28,7 @@ class NewPeoPageTest : public RewardPageFixture {
     }
     // Every counter past every target of every day.
     static void EverythingDone() {
-        info().Level = 100;
+        play().FightLevel = 100;
         info().leiAd = 100;
         info().Hb = 1e6f;
         TurnUtil::Instance().turn.leiTurn = 100;
@@ -39,7 +41,7 @@ class NewPeoPageTest : public RewardPageFixture {
 TEST_F(NewPeoPageTest, EachRowComparesItsCounterWithTheDaysTarget) {
     StartPastGuide();
     MadeDaysAgo(0);
-    info().Level = 3;  // two levels cleared
+    play().FightLevel = 3;  // two battle levels won
     info().leiAd = 4;
     info().Hb = 1234.5f;
     TurnUtil::Instance().turn.leiTurn = 1;
@@ -65,13 +67,39 @@ TEST_F(NewPeoPageTest, EachRowComparesItsCounterWithTheDaysTarget) {
     EXPECT_EQ(TextOf(Row(1)->top1), "提现进度+5");
     EXPECT_TRUE(Sent("arrive_request_new 12"));
 
-    info().Level = 4;  // now three
+    play().FightLevel = 4;  // now three
     EventSystem::Broadcast(Const::ChangeListEvent);
     EXPECT_TRUE(Shown(Row(1)->getBt));
 
     Tap(Row(3)->finBt->gameObject());
     EXPECT_FALSE(Page<NewPeoPage>()->gameObject()->activeSelf());
     EXPECT_TRUE(Page<TurntablePanel>()->gameObject()->activeSelf());
+}
+
+// The rows are drawn, and their analytics sent, from the page's first showing on: not when the day tabs turn
+// their first tab on at load, nor on a list refresh before the page was ever shown.
+TEST_F(NewPeoPageTest, NothingIsDrawnOrSentBeforeThePageIsFirstShown) {
+    PlayerInfo saved;
+    saved.isFir = false;
+    saved.leiAd = 4;  // day 1's video row is claimable from the start
+    saved.newTime = GameClock::GetGameTime();
+    ASSERT_TRUE(engine::SaveStore::Save("PlayConfig.dat", saved));
+    ASSERT_TRUE(engine::SaveStore::Flush());
+    StartPastGuide();
+    ASSERT_EQ(info().leiAd, 4);
+    EventSystem::Broadcast(Const::ChangeListEvent);
+    EXPECT_FALSE(Sent("arrive_request_new 12"));
+    EXPECT_EQ(Row(2)->toInd, 0) << "no row drawn";
+    EXPECT_EQ(TextOf(Row(2)->top), "");
+
+    Open<NewPeoPage>();
+    const auto events = Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "arrive_request_new 12"), 1);
+    EXPECT_EQ(TextOf(Row(2)->top), "累计观看视频3次");
+    Page<NewPeoPage>()->Hide();
+    info().leiAd = 3;
+    EventSystem::Broadcast(Const::ChangeListEvent);  // once shown, a refresh redraws the tab shown
+    EXPECT_EQ(TextOf(Row(2)->preTF), "(3/3)");
 }
 
 TEST_F(NewPeoPageTest, AClaimAddsItsGainPastAHundredAndTheFourthOpensTheNextDay) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -12,6 +15,7 @@
 #include "xiake/framework/config/LevelData.h"
 #include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/core/Const.h"
+#include "xiake/framework/core/NumberText.h"
 
 namespace {
 
@@ -24,12 +28,98 @@ template <class Row>
 constexpr float kMaxUpLevel = 100;        // levels a recruit may be raised by
 constexpr float kMaxAutoSeconds = 86400;  // auto-merge time bought at once
 constexpr float kMaxCount = 1000000;      // stock counts and draw ranges
+// Bounds of other sheet numbers: amounts, factors and stats beyond these mean nothing to the rules, and a
+// larger one would overflow what they are turned into.
+constexpr double kMaxYuan = 100000;  // a withdrawal amount; its coins (x 10000) stay within 32 bits
+constexpr double kMaxStat = 1e9;     // a unit's health or damage
+
+// The battle grid in a battle: 11 columns; enemies stand in columns 8 to 10, fighters in 4 down to 0; a
+// column holds 8 units.
+constexpr int kEnemyColumns = 3;
+constexpr int kFighterColumns = 5;
+constexpr int kColumnUnits = 8;
 
 std::string Str(int v) {
     return std::to_string(v);
 }
 std::string Pair(int a, int b) {
     return "(" + Str(a) + ", " + Str(b) + ")";
+}
+
+// Where a cell lies, for messages: "第 3 行 (ID 1003), 列 Bloom" (rows counted from 1 below the header).
+std::string Cell(std::size_t index, const std::string& key, std::string_view column) {
+    return "第 " + std::to_string(index + 1) + " 行 (" + key + "), 列 " + std::string(column);
+}
+
+// The numbers a rule can use: from `lo` (above it when `above`) up to `hi`.
+struct Range {
+    double lo, hi;
+    bool above = false;
+
+    bool Holds(double v) const { return (above ? v > lo : v >= lo) && v <= hi; }
+    std::string Text() const {
+        return above ? "须大于 " + NumberText::General(lo) + " 且不超过 " + NumberText::General(hi)
+                     : "须在 " + NumberText::General(lo) + " 到 " + NumberText::General(hi) + " 之间";
+    }
+};
+constexpr Range kAmount{0, kMaxYuan, true};  // a withdrawal amount in yuan
+constexpr Range kShare{0, kMaxCount};        // a percent reward, coefficient or factor
+constexpr Range kCount{0, kMaxCount};        // a count or a target
+
+template <class T>
+std::vector<double> Numbers(const T& v) {
+    if constexpr (std::is_arithmetic_v<T>)
+        return {double(v)};
+    else
+        return std::vector<double>(v.begin(), v.end());
+}
+
+// Every number of a column (a number or a list of them) in every row of the sheet must lie in `range`.
+template <class Row, class Key, class Get>
+void CheckColumn(const StaticData& d, Key key, std::string_view column, Get get, Range range) {
+    const auto& rows = d.GetInfoList<Row>();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (double v : Numbers(get(rows[i]))) {
+            if (!range.Holds(v))
+                Fail<Row>(Cell(i, key(rows[i]), column) + ": " + NumberText::General(v) + " " + range.Text());
+        }
+    }
+}
+
+// Columns that the formation of one side takes for its three arm groups (the formation's own walk: a group
+// fills columns of 8, its strongest carried on with the next group).
+int FormationColumns(int car, int tank, int plane) {
+    int groups[3] = {car, tank, plane};
+    int carried = 0, columns = 0;
+    for (;;) {
+        int* group = nullptr;
+        for (int& g : groups)
+            if (g > 0) {
+                group = &g;
+                break;
+            }
+        int n = carried;
+        if (group) {
+            n += *group;
+            *group = 0;
+        } else if (carried == 0) {
+            return columns;
+        }
+        carried = std::max(0, n - kColumnUnits);
+        ++columns;
+    }
+}
+
+// The largest squad whose formation fits the fighters' columns however its arms are mixed.
+int MaxSquad() {
+    int n = 0;
+    for (;;) {
+        const int next = n + 1;
+        for (int car = 0; car <= next; ++car)
+            for (int tank = 0; car + tank <= next; ++tank)
+                if (FormationColumns(car, tank, next - car - tank) > kFighterColumns) return n;
+        n = next;
+    }
 }
 
 // Every key from 1 to `count` must be present.
@@ -66,6 +156,25 @@ void CheckArms(const StaticData& d) {
         }
     }
 
+    // A unit's stats: health to lose, damage that does not heal, an attack cycle and a bullet that move on.
+    const auto id = [](const ArmsConfig& r) { return "ID " + Str(r.ID()); };
+    CheckColumn<ArmsConfig>(
+        d, id, "MaxNum", [](const auto& r) { return r.MaxNum(); }, kCount);
+    CheckColumn<ArmsConfig>(d, id, "RestoreTime", [](const auto& r) { return r.RestoreTime(); },
+                            {0, kMaxAutoSeconds, true});
+    CheckColumn<ArmsConfig>(d, id, "Unlock", [](const auto& r) { return r.Unlock(); },
+                            {-kMaxCount, kMaxCount});
+    CheckColumn<ArmsConfig>(d, id, "KjNum", [](const auto& r) { return r.KjNum(); }, {-kMaxCount, kMaxCount});
+    CheckColumn<ArmsConfig>(d, id, "Bloom", [](const auto& r) { return r.Bloom(); }, {0, kMaxStat, true});
+    CheckColumn<ArmsConfig>(d, id, "Attack", [](const auto& r) { return r.Attack(); }, {0, kMaxStat});
+    CheckColumn<ArmsConfig>(d, id, "Speed", [](const auto& r) { return r.Speed(); }, {0, kMaxCount, true});
+    CheckColumn<ArmsConfig>(d, id, "BulletMoveSpeed", [](const auto& r) { return r.BulletMoveSpeed(); },
+                            {0, kMaxCount, true});
+    CheckColumn<ArmsConfig>(
+        d, id, "Move", [](const auto& r) { return r.Move(); }, kShare);
+    CheckColumn<ArmsConfig>(
+        d, id, "Distance", [](const auto& r) { return r.Distance(); }, kShare);
+
     const int upMax = engine::Mathf::TruncToInt(d.GlobalValue(Const::Global_UpLevel, 1));
     const float beginLevel = d.GlobalValue(Const::Global_BeginLevel, 0);
     const RedConfig* gift = d.GetInfo<RedConfig>(5);
@@ -77,9 +186,9 @@ void CheckArms(const StaticData& d) {
         const int n = LevelCount(d, kind);
         const std::string where = "(Type, Level) = " + Pair(kind, r.Level());
         if (r.SummonLevel().empty()) Fail<ArmsConfig>(where + ": SummonLevel 为空");
-        if (r.MaxNum() < 0) Fail<ArmsConfig>(where + ": MaxNum 不能为负");
-        if (!(r.RestoreTime() > 0)) Fail<ArmsConfig>(where + ": RestoreTime 须大于 0");
-        const bool canUpgrade = beginLevel < static_cast<float>(r.Level());
+        // The bar keeps offering this row's cycle until its next recruit, also after a merge has raised the
+        // maximum one level past it: a cycle one level below the first upgrading maximum may be upgraded too.
+        const bool canUpgrade = beginLevel < static_cast<float>(r.Level() + 1);
         for (int s : r.SummonLevel()) {
             if (s < 1 || s > n) Fail<ArmsConfig>(where + ": SummonLevel 的等级 " + Str(s) + " 不存在");
             if (canUpgrade && s + upMax > n) {
@@ -129,6 +238,13 @@ void CheckGlobals(const StaticData& d) {
     const float autoTime = d.GlobalValue(Const::Global_AutoTime, 0);
     if (autoTime < 1 || autoTime > kMaxAutoSeconds)
         Fail<GlobalConfig>("AutoTime 须在 1 到 " + Str(int(kMaxAutoSeconds)) + " 秒之间");
+    // The speed-up lasts these seconds, counted down on screen.
+    CheckColumn<GlobalConfig>(
+        d, [](const GlobalConfig& r) { return "ID " + r.ID(); }, "FloatVal",
+        [](const GlobalConfig& r) {
+            return r.ID() == Const::Global_UpSpeedTime ? r.FloatVal() : std::vector<float>{};
+        },
+        {0, kMaxAutoSeconds});
     for (std::size_t kind = 0; kind < 3; ++kind) {
         const float stock = d.GlobalValue(Const::Global_InitialQuantity, kind);
         if (stock < 0 || stock > kMaxCount)
@@ -144,13 +260,25 @@ void CheckRed(const StaticData& d) {
     if (box.Coefficient().empty() || box.RedUp().size() < 2 || box.RedAd().size() < 2) {
         Fail<RedConfig>("Type 2 需要 Coefficient、RedUp 和 RedAd (各两个数值)");
     }
-    for (float v : box.RedAd())
-        if (v < 0 || v > kMaxCount)
-            Fail<RedConfig>("Type 2 的 RedAd 须在 0 到 " + Str(int(kMaxCount)) + " 之间");
     for (int type : {3, 4}) {
         if (d.GetInfo<RedConfig>(type)->Coefficient().empty())
             Fail<RedConfig>("Type " + Str(type) + " 缺少 Coefficient");
     }
+    const auto type = [](const RedConfig& r) { return "Type " + Str(r.Type()); };
+    CheckColumn<RedConfig>(
+        d, type, "Coefficient", [](const auto& r) { return r.Coefficient(); }, kShare);
+    CheckColumn<RedConfig>(
+        d, type, "RedUp", [](const auto& r) { return r.RedUp(); }, kShare);
+    // The video roll compares whole parts: a negative threshold (-1|0) turns ad boxes off, so only the size
+    // of the numbers and a draw range of at least 0 are needed.
+    const auto boxOnly = [](const RedConfig& r, std::size_t from) {
+        if (r.Type() != 2 || r.RedAd().size() < from) return std::vector<float>{};
+        return std::vector<float>(r.RedAd().begin() + long(from), r.RedAd().end());
+    };
+    CheckColumn<RedConfig>(d, type, "RedAd", [&](const auto& r) { return boxOnly(r, 0); },
+                           {-kMaxCount, kMaxCount});
+    CheckColumn<RedConfig>(
+        d, type, "RedAd 的抽取范围 (第二个值)", [&](const auto& r) { return boxOnly(r, 1); }, kCount);
     const auto& dif = d.GetInfo<RedConfig>(5)->LevelDif();
     if (dif.size() < 2 || dif[0] < 0 || dif[0] > dif[1]) {
         Fail<RedConfig>("Type 5 的 LevelDif 须为两个数值且 0 <= 第一个 <= 第二个");
@@ -162,6 +290,21 @@ void CheckHongBao(const StaticData& d) {
     if (!hb) Fail<HongBaoConfig>("缺少 id = 1 的行");
     if (hb->hurdleRow().size() < 2 || hb->zhuRow().size() < 2)
         Fail<HongBaoConfig>("hurdleRow 和 zhuRow 各需两个数值");
+    const auto id = [](const HongBaoConfig& r) { return "id " + Str(r.id()); };
+    CheckColumn<HongBaoConfig>(
+        d, id, "passHb", [](const auto& r) { return r.passHb(); }, kShare);
+    CheckColumn<HongBaoConfig>(
+        d, id, "passAdHb", [](const auto& r) { return r.passAdHb(); }, kShare);
+    CheckColumn<HongBaoConfig>(
+        d, id, "onLine", [](const auto& r) { return r.onLine(); }, kShare);
+    CheckColumn<HongBaoConfig>(
+        d, id, "onLineAd", [](const auto& r) { return r.onLineAd(); }, kShare);
+    CheckColumn<HongBaoConfig>(
+        d, id, "firstXi", [](const auto& r) { return r.firstXi(); }, kShare);
+    CheckColumn<HongBaoConfig>(
+        d, id, "hurdleRow", [](const auto& r) { return r.hurdleRow(); }, kShare);
+    CheckColumn<HongBaoConfig>(d, id, "zhuRow", [](const auto& r) { return r.zhuRow(); }, {0, kMaxYuan});
+    CheckColumn<HongBaoConfig>(d, id, "zhuMax", [](const auto& r) { return r.zhuMax(); }, {0, kMaxYuan});
 }
 
 // One enemy group list of a level or preset: equal lengths, at least zero of each, levels that exist.
@@ -172,6 +315,9 @@ int CheckEnemies(const StaticData& d, const std::string& where, int kind, const 
     int total = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (nums[i] < 0) Fail<Row>(where + ": 敌人数量不能为负");
+        if (nums[i] > kEnemyColumns * kColumnUnits)
+            Fail<Row>(where + ": 兵种 " + Str(kind) + " 的敌人数量 " + Str(nums[i]) +
+                      " 超出战场能排下的个数");
         if (nums[i] > 0 && !d.FindArms(kind, levels[i])) {
             Fail<Row>(where + ": 敌人 (Type, Level) = " + Pair(kind, levels[i]) + " 在 ArmsConfig 中不存在");
         }
@@ -180,21 +326,46 @@ int CheckEnemies(const StaticData& d, const std::string& where, int kind, const 
     return total;
 }
 
+// The enemies of a level or preset must exist and fit the enemies' columns of the battle grid.
+template <class Row>
+void CheckFormation(const std::string& where, int car, int tank, int air) {
+    if (car + tank + air < 1) Fail<Row>(where + ": 没有敌人, 战斗无法结束");
+    const int columns = FormationColumns(car, tank, air);
+    if (columns > kEnemyColumns) {
+        Fail<Row>(where + ": 敌人 " + Str(car) + "+" + Str(tank) + "+" + Str(air) + " 个须排 " +
+                  Str(columns) + " 列, 战场只有 " + Str(kEnemyColumns) + " 列 (每列 " + Str(kColumnUnits) +
+                  " 个)");
+    }
+}
+
 void CheckLevels(const StaticData& d) {
     const auto& rows = d.GetInfoList<LevelConfig>();
     if (rows.empty()) Fail<LevelConfig>("至少需要一行");
     RequireKeys<LevelConfig>(KeySet(rows, [](const auto& r) { return r.Level(); }),
                              static_cast<int>(rows.size()), "Level");
-    for (const auto& r : rows) {
+    const int maxSquad = MaxSquad();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LevelConfig& r = rows[i];
         const std::string where = "Level " + Str(r.Level());
         if (r.EnemyNum() < 1) Fail<LevelConfig>(where + ": EnemyNum 须至少为 1");
+        if (r.EnemyNum() > maxSquad) {
+            Fail<LevelConfig>(Cell(i, where, "EnemyNum") + ": " + Str(r.EnemyNum()) + " 个侠客排不进战场的 " +
+                              Str(kFighterColumns) + " 列, 最多 " + Str(maxSquad) + " 个");
+        }
         if (r.Attack().size() < 3 || r.Blood().size() < 3)
             Fail<LevelConfig>(where + ": Attack 和 Blood 各需 3 个数值");
-        const int total = CheckEnemies<LevelConfig>(d, where, 1, r.CarNum(), r.CarLevel()) +
-                          CheckEnemies<LevelConfig>(d, where, 2, r.TankNum(), r.TankLevel()) +
-                          CheckEnemies<LevelConfig>(d, where, 3, r.AirNum(), r.AirLevel());
-        if (total < 1) Fail<LevelConfig>(where + ": 没有敌人, 战斗无法结束");
+        const auto& g = r.GradeRange();
+        if (!g.empty() && (g.size() != 2 || g[0] > g[1]))
+            Fail<LevelConfig>(Cell(i, where, "GradeRange") + ": 须为两个数值且第一个不大于第二个");
+        CheckFormation<LevelConfig>(where, CheckEnemies<LevelConfig>(d, where, 1, r.CarNum(), r.CarLevel()),
+                                    CheckEnemies<LevelConfig>(d, where, 2, r.TankNum(), r.TankLevel()),
+                                    CheckEnemies<LevelConfig>(d, where, 3, r.AirNum(), r.AirLevel()));
     }
+    const auto level = [](const LevelConfig& r) { return "Level " + Str(r.Level()); };
+    CheckColumn<LevelConfig>(
+        d, level, "Attack", [](const auto& r) { return r.Attack(); }, kShare);
+    CheckColumn<LevelConfig>(
+        d, level, "Blood", [](const auto& r) { return r.Blood(); }, kShare);
 }
 
 // Names the preset-level asset in messages.
@@ -214,10 +385,14 @@ void CheckPresets(const StaticData& d) {
         if (p.attackOffset.size() < 3 || p.bloodOffset.size() < 3) {
             Fail<Asset>(where + ": attackOffset 和 bloodOffset 各需 3 个数值");
         }
-        const int total = CheckEnemies<Asset>(d, where, 1, p.carNum, p.carLevel) +
-                          CheckEnemies<Asset>(d, where, 2, p.tankNum, p.tankLevel) +
-                          CheckEnemies<Asset>(d, where, 3, p.airNum, p.airLevel);
-        if (total < 1) Fail<Asset>(where + ": 没有敌人, 战斗无法结束");
+        for (const auto* offsets : {&p.attackOffset, &p.bloodOffset})
+            for (float v : *offsets)
+                if (!kShare.Holds(v))
+                    Fail<Asset>(where + ": attackOffset 和 bloodOffset 的数值 " + NumberText::General(v) +
+                                " " + kShare.Text());
+        CheckFormation<Asset>(where, CheckEnemies<Asset>(d, where, 1, p.carNum, p.carLevel),
+                              CheckEnemies<Asset>(d, where, 2, p.tankNum, p.tankLevel),
+                              CheckEnemies<Asset>(d, where, 3, p.airNum, p.airLevel));
     }
 }
 
@@ -236,6 +411,18 @@ void CheckTiers(const StaticData& d) {
     if (tiers.empty()) Fail<CashTypeConfig>("至少需要一行");
     const int n = static_cast<int>(tiers.size());
     RequireKeys<CashTypeConfig>(KeySet(tiers, [](const auto& r) { return r.linesId(); }), n, "linesId");
+    CheckColumn<CashTypeConfig>(
+        d, [](const auto& r) { return "linesId " + Str(r.linesId()); }, "lines",
+        [](const auto& r) { return r.lines(); }, kAmount);
+    const auto fillId = [](const HbFillConfig& r) { return "id " + Str(r.id()); };
+    CheckColumn<HbFillConfig>(d, fillId, "progressAlue", [](const auto& r) { return r.progressAlue(); },
+                              {0, 100});
+    CheckColumn<HbFillConfig>(
+        d, fillId, "min_a, max_a, min_b, max_b, min_c, max_c",
+        [](const auto& r) {
+            return std::vector<float>{r.min_a(), r.max_a(), r.min_b(), r.max_b(), r.min_c(), r.max_c()};
+        },
+        kShare);
     for (const auto& t : tiers) {
         if (!IsWholeNumber(t.conditions())) {
             Fail<CashTypeConfig>("linesId " + Str(t.linesId()) + ": conditions \"" + t.conditions() +
@@ -285,6 +472,18 @@ void CheckTasks(const StaticData& d) {
 void CheckFeatures(const StaticData& d) {
     RequireKeys<TurnConfig>(KeySet(d.GetInfoList<TurnConfig>(), [](const auto& r) { return r.ID(); }), 8,
                             "ID");
+    // A slot's fighters are added to a recruit stock, its multiplier to a percent reward.
+    CheckColumn<TurnConfig>(
+        d, [](const auto& r) { return "ID " + Str(r.ID()); }, "Num", [](const auto& r) { return r.Num(); },
+        kCount);
+    CheckColumn<SignInConfig>(
+        d, [](const auto& r) { return "Id " + Str(r.Id()); }, "redXi",
+        [](const auto& r) { return r.redXi(); }, kShare);
+    const auto dayTask = [](const DayTaskConfig& r) { return "Id " + Str(r.Id()); };
+    CheckColumn<DayTaskConfig>(
+        d, dayTask, "reward", [](const auto& r) { return r.reward(); }, kShare);
+    CheckColumn<DayTaskConfig>(
+        d, dayTask, "videoReward", [](const auto& r) { return r.videoReward(); }, kShare);
     RequireKeys<SignInConfig>(KeySet(d.GetInfoList<SignInConfig>(), [](const auto& r) { return r.Id(); }), 7,
                               "Id");
     RequireKeys<DayTaskConfig>(KeySet(d.GetInfoList<DayTaskConfig>(), [](const auto& r) { return r.type(); }),
@@ -298,6 +497,15 @@ void CheckFeatures(const StaticData& d) {
             Fail<WelfareConfig>("Id " + Str(id) + ": 每项任务须为 [目标, 进度] 两个数值");
         }
     }
+    CheckColumn<WelfareConfig>(
+        d, [](const auto& r) { return "Id " + Str(r.Id()); }, "levelTask, videoTask, propTask, cashTask",
+        [](const auto& r) {
+            std::vector<int> all;
+            for (const auto* pair : {&r.levelTask(), &r.videoTask(), &r.propTask(), &r.cashTask()})
+                all.insert(all.end(), pair->begin(), pair->end());
+            return all;
+        },
+        kCount);
 
     const auto& online = d.GetInfoList<OnLineConfig>();
     const int count = static_cast<int>(online.size());
@@ -308,9 +516,19 @@ void CheckFeatures(const StaticData& d) {
             Fail<OnLineConfig>("Id " + Str(id) + ": duration 须大于上一行");
         }
     }
+    const auto onlineId = [](const OnLineConfig& r) { return "Id " + Str(r.Id()); };
+    CheckColumn<OnLineConfig>(d, onlineId, "duration", [](const auto& r) { return r.duration(); },
+                              {0, kMaxAutoSeconds});
+    CheckColumn<OnLineConfig>(
+        d, onlineId, "reward", [](const auto& r) { return r.reward(); }, kShare);
+    CheckColumn<OnLineConfig>(
+        d, onlineId, "videoReward", [](const auto& r) { return r.videoReward(); }, kShare);
 
     const auto& days = d.GetInfoList<LimitConfig>();
     if (days.empty()) Fail<LimitConfig>("至少需要一行");
+    CheckColumn<LimitConfig>(
+        d, [](const auto& r) { return "day " + Str(r.day()); }, "hbRew",
+        [](const auto& r) { return r.hbRew(); }, {0, kMaxYuan});
     for (std::size_t i = 0; i < days.size(); ++i) {
         if (days[i].day() != static_cast<int>(i + 1)) {
             Fail<LimitConfig>("第 " + std::to_string(i + 1) + " 行的 day 是 " + Str(days[i].day()) +
@@ -322,9 +540,11 @@ void CheckFeatures(const StaticData& d) {
     if (levels.empty()) Fail<PlayerLevelsConfig>("至少需要一行");
     RequireKeys<PlayerLevelsConfig>(KeySet(levels, [](const auto& r) { return r.level(); }),
                                     static_cast<int>(levels.size()), "level");
-    for (const auto& l : levels) {
-        if (!(l.maxExp() > 0)) Fail<PlayerLevelsConfig>("level " + Str(l.level()) + ": maxExp 须大于 0");
-    }
+    const auto levelKey = [](const PlayerLevelsConfig& r) { return "level " + Str(r.level()); };
+    CheckColumn<PlayerLevelsConfig>(d, levelKey, "maxExp", [](const auto& r) { return r.maxExp(); },
+                                    {0, kMaxStat, true});
+    CheckColumn<PlayerLevelsConfig>(
+        d, levelKey, "gainExp", [](const auto& r) { return r.gainExp(); }, kCount);
 
     auto type1 = d.tixianDic.find(1);
     if (type1 == d.tixianDic.end() || type1->second.size() < 2) Fail<TixianConfig>("需要至少两行 type 1");
@@ -332,8 +552,20 @@ void CheckFeatures(const StaticData& d) {
         if (t.renType().empty() || t.renType().size() != t.renNum().size()) {
             Fail<TixianConfig>("Id " + Str(t.Id()) + ": renType 与 renNum 须一样长且不为空");
         }
-        if (t.type() == 2 && !(t.redNum() > 0)) Fail<TixianConfig>("Id " + Str(t.Id()) + ": redNum 须大于 0");
     }
+    CheckColumn<TixianConfig>(
+        d, [](const auto& r) { return "Id " + Str(r.Id()); }, "redNum",
+        [](const auto& r) { return r.redNum(); }, kAmount);
+    CheckColumn<TixianConfig>(
+        d, [](const auto& r) { return "Id " + Str(r.Id()); }, "renNum",
+        [](const auto& r) { return r.renNum(); }, kCount);
+    CheckColumn<CashTaskConfig>(
+        d, [](const auto& r) { return "Id " + Str(r.Id()); }, "reward",
+        [](const auto& r) { return r.reward(); }, kAmount);
+    const auto step = [](const DownConfig& r) { return "id " + Str(r.id()); };
+    CheckColumn<DownConfig>(d, step, "maxAd", [](const auto& r) { return r.maxAd(); }, {-1, kMaxCount});
+    CheckColumn<DownConfig>(
+        d, step, "xishu", [](const auto& r) { return r.xishu(); }, kShare);
 }
 
 void CheckDividends(const StaticData& d) {
@@ -348,6 +580,24 @@ void CheckDividends(const StaticData& d) {
         }
         highest = std::max(highest, b.QuotaId());
     }
+    CheckColumn<DividendQuota>(
+        d, [](const auto& r) { return "QuotaId " + Str(r.QuotaId()); }, "Value",
+        [](const auto& r) { return r.Value(); }, kAmount);
+    const auto bandId = [](const ShareOutDividends& r) { return "id " + Str(r.id()); };
+    CheckColumn<ShareOutDividends>(d, bandId, "progressAlue", [](const auto& r) { return r.progressAlue(); },
+                                   {0, 100});
+    CheckColumn<ShareOutDividends>(
+        d, bandId, "min_a, max_a",
+        [](const auto& r) {
+            return std::vector<float>{r.min_a(), r.max_a()};
+        },
+        kShare);
+    CheckColumn<ShareOutBonus>(
+        d, [](const auto& r) { return "Id " + Str(r.Id()); }, "logIn, levels, task, video, max",
+        [](const auto& r) {
+            return std::vector<float>{r.logIn(), r.levels(), r.task(), r.video(), r.max()};
+        },
+        kShare);
     const std::size_t rows = static_cast<std::size_t>(highest - 600);
     if (quotas.size() < rows) Fail<DividendQuota>("分红页需要至少 " + std::to_string(rows) + " 行");
     for (std::size_t i = 0; i < rows; ++i) {

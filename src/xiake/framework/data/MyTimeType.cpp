@@ -4,9 +4,9 @@
 
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
-    f("Hour", r.Hour);
-    f("Minute", r.Minute);
-    f("Second", r.Second);
+    f("Hour", r.Hour, RecordJson::Between(0, 23));
+    f("Minute", r.Minute, RecordJson::Between(0, 59));
+    f("Second", r.Second, RecordJson::Between(0, 59));
 };
 }  // namespace
 

@@ -14,10 +14,10 @@
 
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
-    f("state", r.state);
+    f("state", r.state, RecordJson::Between(0, 3));
     f("isAd", r.isAd);
     f("backTime", r.backTime);
-    f("showLevel", r.showLevel);
+    f("showLevel", r.showLevel, RecordJson::kCount);
     f("peoArnm", r.peoArnm);
     f("arnm", r.arnm);
 };

@@ -4,28 +4,28 @@
 
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
-    f("Level", r.Level);
-    f("levPro", r.levPro);
+    f("Level", r.Level, RecordJson::kLevel);
+    f("levPro", r.levPro, RecordJson::Between(-RecordJson::kNoEnd, 1));
     f("solDic", r.solDic);
-    f("FightLevel", r.FightLevel);
+    f("FightLevel", r.FightLevel, RecordJson::kLevel);
     f("nowPlaters", r.nowPlaters);
     f("taskItemDatas", r.taskItemDatas);
     f("isFirstAuto", r.isFirstAuto);
     f("redItemDatas", r.redItemDatas);
     f("bonusItemDatas", r.bonusItemDatas);
-    f("bonusTimes", r.bonusTimes);
-    f("bonusMoney", r.bonusMoney);
-    f("onLineTime", r.onLineTime);
-    f("onLineAllTimes", r.onLineAllTimes);
-    f("upTime", r.upTime);
-    f("addUpTimes", r.addUpTimes);
+    f("bonusTimes", r.bonusTimes, RecordJson::kCount);
+    f("bonusMoney", r.bonusMoney, RecordJson::kNonNegative);
+    f("onLineTime", r.onLineTime, RecordJson::kCount);
+    f("onLineAllTimes", r.onLineAllTimes, RecordJson::kCount);
+    f("upTime", r.upTime, RecordJson::kCount);
+    f("addUpTimes", r.addUpTimes, RecordJson::kCount);
     f("inDate", r.inDate);
-    f("moneyGodAdTimes", r.moneyGodAdTimes);
-    f("moneyGodBtnClickTimes", r.moneyGodBtnClickTimes);
-    f("onlineDays", r.onlineDays);
-    f("hbCoin", r.hbCoin);
+    f("moneyGodAdTimes", r.moneyGodAdTimes, RecordJson::kCount);
+    f("moneyGodBtnClickTimes", r.moneyGodBtnClickTimes, RecordJson::kCount);
+    f("onlineDays", r.onlineDays, RecordJson::kCount);
+    f("hbCoin", r.hbCoin, RecordJson::kNonNegative);
     f("getFirstRed", r.getFirstRed);
-    f("xiAdTime", r.xiAdTime);
+    f("xiAdTime", r.xiAdTime, RecordJson::kCount);
 };
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "xiake/framework/core/TimeExtension.h"
 #include "xiake/framework/data/PlayerData.h"
 #include "xiake/framework/data/RoleType.h"
+#include "xiake/framework/data/SharedList.h"
 #include "xiake/framework/data/TypeRoles.h"
 #include "xiake/rewards/RedItemData.h"
 
@@ -26,7 +27,7 @@ class Play {
     float levPro = -1;  // fill of the level bar: below 0 until first shown, random 0..1 after each rise
     std::map<RoleType, TypeRoles> solDic;         // the three boards; only Car unlocked in a new record
     int FightLevel = 1;                           // the battle level to be played next
-    std::vector<PlayerData> nowPlaters;           // the battle squad
+    SharedList<PlayerData> nowPlaters;            // the battle squad, each entry shared with its fighter unit
     std::vector<TaskItemData> taskItemDatas;      // task records, task n at position n - 1
     bool isFirstAuto = false;                     // auto-merge was used
     std::map<int, RedItemData> redItemDatas;      // cash-out tiers by tier id 1..N

@@ -4,8 +4,8 @@
 
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
-    f("type", r.type);
-    f("level", r.level);
+    f("type", r.type, RecordJson::Between(0, 2));
+    f("level", r.level, RecordJson::kLevel);
     f("maxHealth", r.maxHealth);
     f("attackArea", r.attackArea);
     f("runAwayPercent", r.runAwayPercent);

@@ -1,8 +1,10 @@
 #include "xiake/framework/data/RecordJson.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "engine/Csv.h"
+#include "engine/Log.h"
 
 namespace {
 // The number written in text[at, at + width), all digits; -1 otherwise.
@@ -15,6 +17,16 @@ int Digits(const std::string& text, std::size_t at, std::size_t width) {
     return v;
 }
 }  // namespace
+
+std::string RecordJson::Number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+std::string RecordJson::Shown(const engine::Json& j) {
+    return engine::Log::Clip(j.dump(-1, ' ', false, engine::Json::error_handler_t::replace), 40);
+}
 
 void RecordJson::Take(const engine::Json& j, DateTime& value) {
     // "YYYY-MM-DD HH:MM:SS" with an optional ".mmm"

@@ -6,8 +6,8 @@ namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
     f("id", r.id);
     f("isGet", r.isGet);
-    f("curPro", r.curPro);
-    f("sign", r.sign);
+    f("curPro", r.curPro, RecordJson::kCount);
+    f("sign", r.sign, RecordJson::kCount);
     f("signTime", r.signTime);
 };
 }  // namespace

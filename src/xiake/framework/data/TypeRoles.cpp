@@ -11,14 +11,14 @@
 namespace {
 constexpr auto kFields = [](auto& r, auto&& f) {
     f("isLock", r.isLock);
-    f("maxLevel", r.maxLevel);
-    f("curHas", r.curHas);
-    f("type", r.type);
-    f("rangeInd", r.rangeInd);
+    f("maxLevel", r.maxLevel, RecordJson::kLevel);
+    f("curHas", r.curHas, RecordJson::Between(-1, RecordJson::kMaxCount));
+    f("type", r.type, RecordJson::Between(1, 3));
+    f("rangeInd", r.rangeInd, RecordJson::Between(-1, RecordJson::kMaxCount));
     f("curArm", r.curArm);
     f("rewardArms", r.rewardArms);
     f("boxItem", r.boxItem);
-    f("kjSolNum", r.kjSolNum);
+    f("kjSolNum", r.kjSolNum, RecordJson::kCount);
 };
 }  // namespace
 

@@ -138,6 +138,13 @@ class ConfigFixture : public ::testing::Test {
     void OverrideSheet(std::string_view sheet, const SheetText& text) {
         Override(std::string(sheet) + ".csv", text.Str());
     }
+    // The shipped sheet with `edit` applied, in the override folder.
+    template <class Edit>
+    void OverrideShipped(std::string_view sheet, Edit&& edit) {
+        SheetText text = ShippedSheet(sheet);
+        edit(text);
+        OverrideSheet(sheet, text);
+    }
     void RemoveOverride(std::string_view file) {
         std::filesystem::remove(dir_ / "override" / std::string(file));
     }

@@ -30,21 +30,79 @@ TEST_F(ConfigValidatorTest, ContentThatARuleWouldMissStopsLoading) {
         {"no Attack column", ArmsConfig::SheetName, [](SheetText& s) { s.RemoveColumn("Attack"); },
          ArmsConfig::SheetName, "配置表_ArmsConfig_Sheet, header, column Attack: the column is missing"},
         {"negative stock cap", ArmsConfig::SheetName, [](SheetText& s) { s.Set("1003", "MaxNum", "-1"); },
-         ArmsConfig::SheetName, "(Type, Level) = (1, 3): MaxNum 不能为负"},
+         ArmsConfig::SheetName, "第 3 行 (ID 1003), 列 MaxNum: -1 须在 0 到 1000000 之间"},
         {"negative refill time", ArmsConfig::SheetName,
          [](SheetText& s) { s.Set("1003", "RestoreTime", "-5"); }, ArmsConfig::SheetName,
-         "(Type, Level) = (1, 3): RestoreTime 须大于 0"},
+         "第 3 行 (ID 1003), 列 RestoreTime: -5 须大于 0 且不超过 86400"},
         {"upgrade range too wide", GlobalConfig::SheetName,
          [](SheetText& s) { s.Set("UpLevel", "FloatVal", "0|1e10"); }, GlobalConfig::SheetName,
          "UpLevel 须满足 0 <= 第一个值 <= 第二个值 <= 100"},
         {"auto-merge time out of range", GlobalConfig::SheetName,
          [](SheetText& s) { s.Set("AutoTime", "FloatVal", "3e9"); }, GlobalConfig::SheetName,
          "AutoTime 须在 1 到 86400 秒之间"},
+        {"speed-up of 1e30 seconds", GlobalConfig::SheetName,
+         [](SheetText& s) { s.Set("UpSpeedTime", "FloatVal", "60|1e30"); }, GlobalConfig::SheetName,
+         "第 7 行 (ID UpSpeedTime), 列 FloatVal: 1e+30 须在 0 到 86400 之间"},
         {"negative initial stock", GlobalConfig::SheetName,
          [](SheetText& s) { s.Set("InitialQuantity", "FloatVal", "30|-20|20"); }, GlobalConfig::SheetName,
          "InitialQuantity 的数值须在 0 到 1000000 之间"},
         {"video roll out of range", RedConfig::SheetName, [](SheetText& s) { s.Set("2", "RedAd", "3|1e30"); },
-         RedConfig::SheetName, "Type 2 的 RedAd 须在 0 到 1000000 之间"},
+         RedConfig::SheetName, "第 1 行 (Type 2), 列 RedAd: 1e+30 须在 -1000000 到 1000000 之间"},
+        {"video draw range below 0", RedConfig::SheetName, [](SheetText& s) { s.Set("2", "RedAd", "0|-1"); },
+         RedConfig::SheetName, "第 1 行 (Type 2), 列 RedAd 的抽取范围 (第二个值): -1 须在 0 到 1000000 之间"},
+        {"negative box chance", RedConfig::SheetName, [](SheetText& s) { s.Set("2", "RedUp", "-30|100"); },
+         RedConfig::SheetName, "第 1 行 (Type 2), 列 RedUp: -30 须在 0 到 1000000 之间"},
+        {"no health", ArmsConfig::SheetName, [](SheetText& s) { s.Set("1004", "Bloom", "-1"); },
+         ArmsConfig::SheetName, "第 4 行 (ID 1004), 列 Bloom: -1 须大于 0 且不超过 1e+09"},
+        {"no attack cycle", ArmsConfig::SheetName, [](SheetText& s) { s.Set("2010", "Speed", "0"); },
+         ArmsConfig::SheetName, "第 60 行 (ID 2010), 列 Speed: 0 须大于 0 且不超过 1000000"},
+        {"bullet that never lands", ArmsConfig::SheetName,
+         [](SheetText& s) { s.Set("3001", "BulletMoveSpeed", "0"); }, ArmsConfig::SheetName,
+         "第 101 行 (ID 3001), 列 BulletMoveSpeed: 0 须大于 0 且不超过 1000000"},
+        {"healing damage", ArmsConfig::SheetName, [](SheetText& s) { s.Set("1001", "Attack", "-40"); },
+         ArmsConfig::SheetName, "第 1 行 (ID 1001), 列 Attack: -40 须在 0 到 1e+09 之间"},
+        {"negative range", ArmsConfig::SheetName, [](SheetText& s) { s.Set("1001", "Distance", "-1"); },
+         ArmsConfig::SheetName, "第 1 行 (ID 1001), 列 Distance: -1 须在 0 到 1000000 之间"},
+        {"turntable gift of 1e12 fighters", TurnConfig::SheetName,
+         [](SheetText& s) { s.Set("2", "Num", "1e12"); }, TurnConfig::SheetName,
+         "第 2 行 (ID 2), 列 Num: 1e+12 须在 0 到 1000000 之间"},
+        {"negative withdrawal row", TixianConfig::SheetName,
+         [](SheetText& s) { s.Set("1", "redNum", "-0.3"); }, TixianConfig::SheetName,
+         "第 1 行 (Id 1), 列 redNum: -0.3 须大于 0 且不超过 100000"},
+        {"withdrawal row of 1e30 yuan", TixianConfig::SheetName,
+         [](SheetText& s) { s.Set("6", "redNum", "1e30"); }, TixianConfig::SheetName,
+         "第 6 行 (Id 6), 列 redNum: 1e+30 须大于 0 且不超过 100000"},
+        {"tier of 1e30 yuan", CashTypeConfig::SheetName, [](SheetText& s) { s.Set("12", "lines", "1e30"); },
+         CashTypeConfig::SheetName, "第 12 行 (linesId 12), 列 lines: 1e+30 须大于 0 且不超过 100000"},
+        {"negative level-up cash-out", CashTaskConfig::SheetName,
+         [](SheetText& s) { s.Set("5", "reward", "-3"); }, CashTaskConfig::SheetName,
+         "第 3 行 (Id 5), 列 reward: -3 须大于 0 且不超过 100000"},
+        {"quota of 0 yuan", DividendQuota::SheetName, [](SheetText& s) { s.Set("603", "Value", "0"); },
+         DividendQuota::SheetName, "第 3 行 (QuotaId 603), 列 Value: 0 须大于 0 且不超过 100000"},
+        {"negative event cash", LimitConfig::SheetName, [](SheetText& s) { s.Set("2", "hbRew", "-0.5"); },
+         LimitConfig::SheetName, "第 2 行 (day 2), 列 hbRew: -0.5 须在 0 到 100000 之间"},
+        {"negative fill reward", HbFillConfig::SheetName, [](SheetText& s) { s.Set("3", "min_b", "-1"); },
+         HbFillConfig::SheetName,
+         "第 3 行 (id 3), 列 min_a, max_a, min_b, max_b, min_c, max_c: -1 须在 0 到"},
+        {"negative level factor", LevelConfig::SheetName, [](SheetText& s) { s.Set("7", "Blood", "1|-1|1"); },
+         LevelConfig::SheetName, "第 7 行 (Level 7), 列 Blood: -1 须在 0 到 1000000 之间"},
+        {"grade range upside down", LevelConfig::SheetName,
+         [](SheetText& s) { s.Set("3", "GradeRange", "5|1"); }, LevelConfig::SheetName,
+         "第 3 行 (Level 3), 列 GradeRange: 须为两个数值且第一个不大于第二个"},
+        {"100,000 enemies", LevelConfig::SheetName, [](SheetText& s) { s.Set("2", "CarNum", "100000"); },
+         LevelConfig::SheetName, "Level 2: 兵种 1 的敌人数量 100000 超出战场能排下的个数"},
+        {"enemies for four columns", LevelConfig::SheetName,
+         [](SheetText& s) { s.Set("2", "CarNum", "9|9|9").Set("2", "CarLevel", "1|1|1"); },
+         LevelConfig::SheetName, "Level 2: 敌人 27+0+0 个须排 4 列, 战场只有 3 列 (每列 8 个)"},
+        {"three arms past three columns", LevelConfig::SheetName,
+         [](SheetText& s) {
+             s.Set("2", "CarNum", "1").Set("2", "TankNum", "1").Set("2", "TankLevel", "1");
+             s.Set("2", "AirNum", "9").Set("2", "AirLevel", "1");
+         },
+         LevelConfig::SheetName, "Level 2: 敌人 1+1+9 个须排 4 列"},
+        {"squad the grid cannot hold", LevelConfig::SheetName,
+         [](SheetText& s) { s.Set("5", "EnemyNum", "100000"); }, LevelConfig::SheetName,
+         "第 5 行 (Level 5), 列 EnemyNum: 100000 个侠客排不进战场的 5 列, 最多 26 个"},
         {"repeated fill step", HbFillConfig::SheetName, [](SheetText& s) { s.AppendCopy("1", "999"); },
          HbFillConfig::SheetName, "(linesId, levels) = (1, 1) 重复"},
         {"no dividend amounts", ShareOutBonus::SheetName, [](SheetText& s) { s.KeepHeaderOnly(); },
@@ -61,6 +119,9 @@ TEST_F(ConfigValidatorTest, ContentThatARuleWouldMissStopsLoading) {
         {"upgrade past the last level", ArmsConfig::SheetName,
          [](SheetText& s) { s.Set("1050", "SummonLevel", "49"); }, ArmsConfig::SheetName,
          "招募等级 49 加 UpLevel 上限 2 超出最高等级 50"},
+        {"upgrade of the cycle below the first upgrading maximum", ArmsConfig::SheetName,
+         [](SheetText& s) { s.Set("1004", "SummonLevel", "49"); }, ArmsConfig::SheetName,
+         "(Type, Level) = (1, 4): 招募等级 49 加 UpLevel 上限 2 超出最高等级 50"},
         {"unlock offer level absent", ArmsConfig::SheetName,
          [](SheetText& s) { s.Set("1005", "GetNum", "0"); }, ArmsConfig::SheetName,
          "(Type, Level) = (1, 5): GetNum 的等级 0 不存在"},
@@ -116,9 +177,7 @@ TEST_F(ConfigValidatorTest, ContentThatARuleWouldMissStopsLoading) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SheetText text = ShippedSheet(c.sheet);
-        c.edit(text);
-        OverrideSheet(c.sheet, text);
+        OverrideShipped(c.sheet, c.edit);
         StaticData data;
         try {
             data.InitInfo();
@@ -147,6 +206,12 @@ TEST_F(ConfigValidatorTest, PresetLevelsAreCheckedLikeTheLevelSheet) {
          "attackOffset 和 bloodOffset 各需 3 个数值"},
         {R"({"preinstallLevels": [{"levelID": 4, "attackOffset": [1, 1, 1], "bloodOffset": [1, 1, 1]}]})",
          "没有敌人, 战斗无法结束"},
+        {R"({"preinstallLevels": [{"levelID": 4, "carNum": [9, 9, 9], "carLevel": [1, 1, 1],
+             "attackOffset": [1, 1, 1], "bloodOffset": [1, 1, 1]}]})",
+         "preinstallLevels[0] (levelID 4): 敌人 27+0+0 个须排 4 列, 战场只有 3 列"},
+        {R"({"preinstallLevels": [{"levelID": 4, "carNum": [2], "carLevel": [1], "attackOffset": [1, -1, 1],
+             "bloodOffset": [1, 1, 1]}]})",
+         "attackOffset 和 bloodOffset 的数值 -1 须在 0 到 1000000 之间"},
         {R"({"preinstallLevels": [{"levelID": "4"}]})", "preinstallLevels[0].levelID 类型错误"},
         {R"({"preinstallLevels": {}})", "preinstallLevels 应为数组"},
         {R"({"preinstallLevels": [)", "不是有效的 JSON"},
@@ -162,6 +227,35 @@ TEST_F(ConfigValidatorTest, PresetLevelsAreCheckedLikeTheLevelSheet) {
             EXPECT_EQ(e.sheet(), LevelData::AssetPath);
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
+    }
+}
+
+// What the rules can use loads: a negative video threshold turns the board's ad boxes off, a full battle
+// grid and the largest squad it holds are a level like any other.
+TEST_F(ConfigValidatorTest, ValuesTheRulesCanUseLoad) {
+    const struct {
+        const char* what;
+        std::string_view sheet;
+        std::function<void(SheetText&)> edit;
+    } cases[] = {
+        {"ad boxes off", RedConfig::SheetName, [](SheetText& s) { s.Set("2", "RedAd", "-1|0"); }},
+        {"three full enemy columns", LevelConfig::SheetName,
+         [](SheetText& s) { s.Set("2", "CarNum", "8|8|8").Set("2", "CarLevel", "1|1|2"); }},
+        {"one enemy of each arm", LevelConfig::SheetName,
+         [](SheetText& s) {
+             s.Set("2", "CarNum", "1").Set("2", "TankNum", "1").Set("2", "TankLevel", "1");
+             s.Set("2", "AirNum", "1").Set("2", "AirLevel", "1");
+         }},
+        {"the largest squad", LevelConfig::SheetName, [](SheetText& s) { s.Set("5", "EnemyNum", "26"); }},
+        {"no grade range", LevelConfig::SheetName, [](SheetText& s) { s.Set("3", "GradeRange", ""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OverrideShipped(c.sheet, c.edit);
+        StaticData data;
+        EXPECT_NO_THROW(data.InitInfo());
+        EXPECT_TRUE(data.IsLoaded());
+        RemoveOverride(std::string(c.sheet) + ".csv");
     }
 }
 

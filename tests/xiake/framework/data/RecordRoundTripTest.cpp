@@ -2,12 +2,15 @@
 // fields they lack; a record that does not fit its type is unreadable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "DataTestSupport.h"
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
+#include "xiake/bridge/UmengSave.h"
 #include "xiake/features/LimitData.h"
 #include "xiake/features/Turn.h"
 #include "xiake/framework/data/PlayUtil.h"
@@ -171,6 +174,77 @@ TEST_F(RecordRoundTripTest, ARecordOfTheWrongShapeIsUnreadableAndSetAside) {
                                               : engine::SaveStore::Load(c.id, p);
         EXPECT_EQ(status, engine::LoadStatus::Unreadable);
         EXPECT_FALSE(engine::SaveStore::Exists(c.id));
+    }
+}
+
+// A value outside what its field can mean is refused like a wrong type: the record is set aside with a
+// warning that names the field, and the loader keeps its own record.
+TEST_F(RecordRoundTripTest, AValueOutsideWhatItsFieldCanMeanSetsTheRecordAsideNamingTheField) {
+    using engine::Json;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* id;
+        Json bad;
+        const char* why;
+    };
+    const auto J = [](const char* text) { return Json::parse(text); };
+    const Case cases[] = {
+        {"Play.dat", Json{{"hbCoin", nan}}, "field hbCoin: nan is not a finite 32-bit number"},
+        {"Play.dat", Json{{"hbCoin", inf}}, "field hbCoin: inf is not a finite 32-bit number"},
+        {"Play.dat", J(R"({"hbCoin": -1e6})"), "field hbCoin: -1000000 is outside 0 to inf"},
+        {"Play.dat", J(R"({"FightLevel": 2147483648})"),
+         "field FightLevel: 2147483648 does not fit a 32-bit whole number"},
+        {"Play.dat", J(R"({"FightLevel": 0})"), "field FightLevel: 0 is outside 1 to 1000000000"},
+        {"Play.dat", J(R"({"FightLevel": 2.5})"), "field FightLevel: 2.5 is not a whole number"},
+        {"Play.dat", J(R"({"solDic": {"1": {"curHas": -5}}})"), "field solDic.1.curHas: -5 is outside -1 to"},
+        {"Play.dat", J(R"({"solDic": {"2": {"boxItem": {"box3": {"state": 7}}}}})"),
+         "field solDic.2.boxItem.box3.state: 7 is outside 0 to 3"},
+        {"Play.dat", J(R"({"nowPlaters": [{"level": 2}, {"type": 5}]})"),
+         "field nowPlaters.1.type: 5 is outside 0 to 2"},
+        {"Play.dat", J(R"({"taskItemDatas": [{"nowNum": -1}]})"), "field taskItemDatas.0.nowNum: -1"},
+        {"Play.dat", J(R"({"redItemDatas": {"1": {"nowProgerss": 1e39}}})"),
+         "field redItemDatas.1.nowProgerss: 1e+39 is not a finite 32-bit number"},
+        {"PlayConfig.dat", J(R"({"Hb": -1})"), "field Hb: -1 is outside 0 to inf"},
+        {"PlayConfig.dat", J(R"({"signList": [1, 9]})"), "field signList.1: 9 is outside 1 to 7"},
+        {"PlayConfig.dat", J(R"({"fhDic": [{"Hour": 24}]})"), "field fhDic.0.Hour: 24 is outside 0 to 23"},
+        {"PlayConfig.dat", J(R"({"Hb": "lots"})"), "field Hb: \"lots\" is not a number"},
+        {"Turn.dat", J(R"({"TurntableNum": -3})"), "field TurntableNum: -3 is outside 0 to"},
+        {"LimitData.dat", J(R"({"getIndex": 0})"), "field getIndex: 0 is outside 1 to"},
+        {"UmengSave.dat", J(R"({"umengKey": [["level_win", 1099511627776]], "umengKeyLabel": []})"),
+         "the count of level_win is not from 1 to 2147483647"},
+        {"UmengSave.dat", J(R"({"umengKey": [["level_win", 0]], "umengKeyLabel": []})"),
+         "the count of level_win is not from 1 to 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad.dump());
+        engine::Log::Clear();
+        ASSERT_TRUE(engine::SaveStore::SaveJson(c.id, c.bad));
+        ASSERT_TRUE(engine::SaveStore::Flush());
+        const std::string id = c.id;
+        PlayerInfo info;
+        Play play;
+        Turn turn;
+        LimitData limit;
+        UmengSave tally;
+        engine::LoadStatus status;
+        if (id == "Play.dat")
+            status = engine::SaveStore::Load(id, play);
+        else if (id == "PlayConfig.dat")
+            status = engine::SaveStore::Load(id, info);
+        else if (id == "Turn.dat")
+            status = engine::SaveStore::Load(id, turn);
+        else if (id == "LimitData.dat")
+            status = engine::SaveStore::Load(id, limit);
+        else
+            status = engine::SaveStore::Load(id, tally);
+        EXPECT_EQ(status, engine::LoadStatus::Unreadable);
+        EXPECT_FALSE(engine::SaveStore::Exists(id)) << "set aside";
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, c.why))
+            << (engine::Log::Lines().empty() ? std::string() : engine::Log::Lines().back().text);
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "save record " + id + " is unreadable"));
+        EXPECT_EQ(play.FightLevel, 1) << "the loader's record is untouched";
+        EXPECT_EQ(info.Hb, 0);
     }
 }
 
