@@ -17,7 +17,8 @@ namespace {
 
 using feature_test::RewardPageFixture;
 
-// Day 1 of the shipped sheet: 3 levels (+5), 3 videos (+4), 3 spins (+4), 5000 coins (+4).
+// Day 1 of the shipped sheet: 3 levels (+5), 3 videos (+4), 3 spins (+4), 0 coins (+4): nothing in the game
+// earns coins, so the shipped coin rows ask for none and every day can be finished.
 class NewPeoPageTest : public RewardPageFixture {
   protected:
     static NewItem* Row(int type) { return Page<NewPeoPage>()->items[size_t(type - 1)].Get(); }
@@ -39,6 +40,10 @@ class NewPeoPageTest : public RewardPageFixture {
 };
 
 TEST_F(NewPeoPageTest, EachRowComparesItsCounterWithTheDaysTarget) {
+    // A sheet whose coin row asks for coins.
+    OverrideSheet("配置_WelfareConfig_Sheet",
+                  "Id,levelTask,videoTask,propTask,cashTask\n1,3|5,3|4,3|4,5000|4\n2,8|5,8|4,6|4,0|4\n"
+                  "3,15|5,15|4,10|4,0|4\n4,25|5,25|4,15|4,0|4\n5,35|5,35|4,20|4,0|4\n6,50|5,50|4,30|4,0|4\n");
     StartPastGuide();
     MadeDaysAgo(0);
     play().FightLevel = 3;  // two battle levels won
