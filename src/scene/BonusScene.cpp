@@ -39,7 +39,7 @@ using layout::Stretch;
 
 using namespace paper;
 
-const Color kGreen{0.3f, 0.72f, 0.35f, 1};
+const Color kGreen{0.2f, 0.6f, 0.28f, 1};
 const Color kDurian{0.55f, 0.75f, 0.2f, 1};
 const Color kStripe{1, 0.93f, 0.8f, 1};
 const Color kRow{1, 1, 1, 1};
@@ -177,7 +177,7 @@ engine::Toggle* DayTab(GameObject* parent, engine::ToggleGroup* group, int day, 
     auto* toggle = go->AddComponent<engine::Toggle>();
     toggle->targetGraphic = Img(go, kCard, {}, true);
     GameObject* mark = Stretch("on", go);
-    toggle->graphic = Img(mark, kButton);
+    toggle->graphic = Img(mark, kGold);
     Label("Text", go, {0, 0}, {92, 64}, "第" + std::to_string(day) + "天", 24, kTitle);
     toggle->SetGroup(group);
     return toggle;

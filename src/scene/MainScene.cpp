@@ -76,8 +76,8 @@ const Color kField{0.22f, 0.42f, 0.30f, 1};
 const Color kTopBar{0.62f, 0.12f, 0.10f, 1};
 const Color kGold{0.98f, 0.78f, 0.25f, 1};
 const Color kBarBack{0.25f, 0.12f, 0.10f, 1};
-const Color kButton{0.93f, 0.45f, 0.18f, 1};
-const Color kSide{0.98f, 0.62f, 0.20f, 1};
+const Color kButton{0.85f, 0.38f, 0.12f, 1};
+const Color kSide{0.86f, 0.40f, 0.08f, 1};
 const Color kBoard{0.36f, 0.24f, 0.14f, 1};
 const Color kCellColor{0.93f, 0.85f, 0.66f, 1};
 const Color kRecruit{0.42f, 0.22f, 0.55f, 1};
@@ -367,7 +367,7 @@ void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
     AddImage(fly, Color::white(), "UI/main/icon_fight");
     fight->fly = fly;
     MakeText("Text", go, {12, 12}, {200, 44}, "出  战", 34);
-    fight->numTF = MakeText("numTF", go, {12, -24}, {200, 28}, "0/0", 22, kGold);
+    fight->numTF = MakeText("numTF", go, {12, -24}, {200, 28}, "0/0", 22, {1, 0.9f, 0.55f, 1});
     GameObject* badge = Rect("startImg", go, {100, 34}, {60, 34});
     AddImage(badge, kGold);
     MakeText("Text", badge, {0, 0}, {60, 34}, "就绪", 18, kDark);
@@ -469,7 +469,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     GameObject* xianshi = Stretch("xianshi", zhu);
     page->xianshi = xianshi;
     GameObject* taoHua = Rect("taoHua", mainGame, {0, 410}, {240, 44});
-    MakeText("Text", taoHua, {0, 0}, {240, 44}, "侠客营地", 30, {1, 1, 1, 0.35f});
+    MakeText("Text", taoHua, {0, 0}, {240, 44}, "侠客营地", 30, {1, 1, 1, 0.8f});
     page->taoHua = taoHua;
 
     BuildTopBar(mainGame, page);

@@ -42,6 +42,13 @@ float Luma(const Color& c) {
     return c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
 }
 
+// Whether a map keeps the output's axes, unmirrored: texts then go as whole-pixel copies.
+bool Upright(const Affine& a) {
+    const auto& m = a.m;
+    return std::fabs(m[0][1]) < 1e-4f * std::fabs(m[0][0]) &&
+           std::fabs(m[1][0]) < 1e-4f * std::fabs(m[1][1]) && m[0][0] > 0 && m[1][1] > 0;
+}
+
 bool Near(float a, float b) {
     return std::fabs(a - b) < 0.01f;
 }
@@ -842,14 +849,20 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Affine& toScreen)
 
 // ------------------------------------------------------------------------------------------ UI
 
-void SceneRenderer::DrawUIItem(const UIDrawItem& item) {
+SceneRenderer::Tint SceneRenderer::TintOf(const UIDrawItem& item) {
     const Graphic* g = item.graphic;
-    const float alpha = item.alpha * g->rendererAlpha;
-    if (alpha <= 0) return;
     Tint tint;
-    tint.color = {1, 1, 1, alpha};
+    tint.color = {1, 1, 1, item.alpha * g->rendererAlpha};
     if (item.transition) tint.color = Mul(tint.color, item.transition->transitionColor());
     tint.grey = (g->material && g->material->shader == kGreyShader) || DisabledGrey(item);
+    return tint;
+}
+
+void SceneRenderer::DrawUIItem(const UIDrawItem& item) {
+    const Graphic* g = item.graphic;
+    if (item.alpha * g->rendererAlpha <= 0) return;
+    if (textMode_ == TextMode::Hidden && g->kind() == GraphicKind::Text) return;
+    const Tint tint = TintOf(item);
     SetClip(item.clipped, item.clip);
     if (clipOut_.width <= 0 || clipOut_.height <= 0) return;
     ApplyClip();
@@ -991,12 +1004,11 @@ void SceneRenderer::DrawImage(const UIDrawItem& item, const Image& image, const 
     DrawMesh(mesh_, item.toScreen, look, flat);
 }
 
-void SceneRenderer::DrawText(const UIDrawItem& item, const Text& text, const Tint& tint) {
+bool SceneRenderer::TextRequest(const UIDrawItem& item, const Text& text, TextLayoutRequest& req) const {
     const float ppu = PixelsPerUnit(item.toScreen);
-    if (ppu <= 0) return;
-    TextLayoutRequest req;
+    if (ppu <= 0) return false;
     req.runs = text.Runs();
-    if (req.runs.empty()) return;
+    if (req.runs.empty()) return false;
     req.pixelsPerUnit = ppu;
     req.width = item.rect.width * ppu;
     req.height = item.rect.height * ppu;
@@ -1005,8 +1017,37 @@ void SceneRenderer::DrawText(const UIDrawItem& item, const Text& text, const Tin
     req.truncate = text.verticalOverflow == Text::VerticalWrapMode::Truncate;
     req.lineSpacing = text.lineSpacing;
     req.style = int(text.fontStyle);
+    return true;
+}
+
+void SceneRenderer::DrawText(const UIDrawItem& item, const Text& text, const Tint& tint) {
+    TextLayoutRequest req;
+    if (!TextRequest(item, text, req)) return;
     ++stats_.texts;
-    DrawTextBlock(req, item.rect, item.toScreen, Mul(text.color, tint.color), tint.grey);
+    Color color = Mul(text.color, tint.color);
+    if (textMode_ == TextMode::Shifted) {
+        if (tint.grey) color.r = color.g = color.b = Luma(color);
+        for (float* c : {&color.r, &color.g, &color.b}) *c = *c < 0.5f ? *c + 0.5f : *c - 0.5f;
+    }
+    DrawTextBlock(req, item.rect, item.toScreen, color, tint.grey && textMode_ != TextMode::Shifted);
+}
+
+bool SceneRenderer::PlaceText(const UIDrawItem& item, TextPlacement& out) {
+    const Graphic* g = item.graphic;
+    if (!g || g->kind() != GraphicKind::Text || item.alpha * g->rendererAlpha <= 0) return false;
+    const Text& text = static_cast<const Text&>(*g);
+    if (!TextRequest(item, text, out.request)) return false;
+    const Tint tint = TintOf(item);
+    out.color = Mul(text.color, tint.color);
+    if (tint.grey) out.color.r = out.color.g = out.color.b = Luma(out.color);
+    if (U8(out.color.a) == 0) return false;
+    out.upright = Upright(item.toScreen);
+    out.origin = Out(item.toScreen, {item.rect.x, item.rect.y + item.rect.height, 0});
+    out.layout = &texts_->Layout(out.request);
+    SetClip(item.clipped, item.clip);
+    out.clip = clipOut_;
+    SetClip(false, {});
+    return true;
 }
 
 // ------------------------------------------------------------------------------------------ pieces
@@ -1304,9 +1345,7 @@ void SceneRenderer::DrawTextBlock(const TextLayoutRequest& req, const Rect& rect
     if (ppu <= 0) return;
     const TextLayoutResult& layout = texts_->Layout(req);
     const uint32_t rgb = uint32_t(U8(color.r)) << 16 | uint32_t(U8(color.g)) << 8 | U8(color.b);
-    const auto& m = toScreen.m;
-    const bool upright = std::fabs(m[0][1]) < 1e-4f * std::fabs(m[0][0]) &&
-                         std::fabs(m[1][0]) < 1e-4f * std::fabs(m[1][1]) && m[0][0] > 0 && m[1][1] > 0;
+    const bool upright = Upright(toScreen);
     const float top = rect.y + rect.height;
     const Vector2 origin = Out(toScreen, {rect.x, top, 0});
     for (const TextSegment& seg : layout.segments) {
@@ -1315,8 +1354,8 @@ void SceneRenderer::DrawTextBlock(const TextLayoutRequest& req, const Rect& rect
         const uint64_t id = TextId(seg.text, "text", seg.pixels, req.style, rgb);
         if (upright) {
             // Whole pixels: a text texture drawn at its own size stays sharp.
-            const SDL_FRect dst{std::round(origin.x + seg.x), std::round(origin.y + seg.y), float(t->width),
-                                float(t->height)};
+            const Vector2 at = SegmentCorner(origin, seg);
+            const SDL_FRect dst{at.x, at.y, float(t->width), float(t->height)};
             CopyTexture(t->texture, id, SDL_Rect{0, 0, t->width, t->height}, dst, 255, 255, 255, alpha, true,
                         0);
             continue;
