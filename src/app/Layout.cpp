@@ -134,9 +134,10 @@ void CheckTargets(const std::vector<engine::UIDrawItem>& items, int w, int h, en
         if (c.points < 2 || !onTop[size_t(pair.second)]) continue;
         const Target& upper = targets[size_t(pair.first)];
         const Target& lower = targets[size_t(pair.second)];
-        faults.push_back(upper.object->Path() + ": touch target over the touch target " + lower.object->Path() +
-                         " at (" + std::to_string(int(c.first.x)) + ", " + std::to_string(h - int(c.first.y)) +
-                         "), " + std::to_string(c.points * kStep * kStep) + " px² of it");
+        faults.push_back(upper.object->Path() + ": touch target over the touch target " +
+                         lower.object->Path() + " at (" + std::to_string(int(c.first.x)) + ", " +
+                         std::to_string(h - int(c.first.y)) + "), " +
+                         std::to_string(c.points * kStep * kStep) + " px² of it");
     }
 }
 
@@ -151,8 +152,10 @@ engine::Json LayoutReport(engine::Engine& engine, std::string& error) {
         error = "cannot check the layout: " + checker->error();
         return {};
     }
-    engine::Json faults = engine::Json::array(), texts = engine::Json::array(), targets = engine::Json::array();
-    const std::vector<engine::TextCheckResult> results = engine::TextCheck::Run(*checker, engine, kMinTextContrast);
+    engine::Json faults = engine::Json::array(), texts = engine::Json::array(),
+                 targets = engine::Json::array();
+    const std::vector<engine::TextCheckResult> results =
+        engine::TextCheck::Run(*checker, engine, kMinTextContrast);
     for (const engine::TextCheckResult& r : results) {
         const std::string path = r.object->Path();
         texts.push_back({{"path", path},
@@ -168,10 +171,11 @@ engine::Json LayoutReport(engine::Engine& engine, std::string& error) {
         if (!Shown(r)) continue;
         const std::string what = path + ": text " + Quote(r.text);
         if (r.width > float(r.box.w) + 1)
-            faults.push_back(what + " is wider than its box (" + std::to_string(std::lround(r.width)) + " px in " +
-                             std::to_string(r.box.w) + ")");
+            faults.push_back(what + " is wider than its box (" + std::to_string(std::lround(r.width)) +
+                             " px in " + std::to_string(r.box.w) + ")");
         if (r.truncated)
-            faults.push_back(what + " has lines cut off below its box (" + std::to_string(r.lines) + " shown)");
+            faults.push_back(what + " has lines cut off below its box (" + std::to_string(r.lines) +
+                             " shown)");
         else if (r.lines >= 2 && r.height > float(r.box.h) + 2)
             faults.push_back(what + " is taller than its box (" + std::to_string(std::lround(r.height)) +
                              " px in " + std::to_string(r.box.h) + ")");
@@ -182,9 +186,9 @@ engine::Json LayoutReport(engine::Engine& engine, std::string& error) {
     }
     for (const engine::TextCheckResult& r : results)
         for (size_t upper : r.under)
-                if (Shown(results[upper]))
-                    faults.push_back(results[upper].object->Path() + ": text " + Quote(results[upper].text) +
-                                     " lies over the text " + r.object->Path() + " " + Quote(r.text));
+            if (Shown(results[upper]))
+                faults.push_back(results[upper].object->Path() + ": text " + Quote(results[upper].text) +
+                                 " lies over the text " + r.object->Path() + " " + Quote(r.text));
     std::vector<engine::UIDrawItem> items;
     engine::UIDrawList::Collect(engine, items);
     CheckTargets(items, w, h, faults, targets);

@@ -342,22 +342,23 @@ NewPeoPage* BuildNewPeoPage(GameObject* parent) {
 }
 
 void BuildBonusIcons(GameObject* mainGame) {
-    // Over the idle battle field, beside its name: the countdown envelope on the left, the limited event and
-    // the share-out bonus withdrawals (whose red dot the dividend button of the top bar carries) on the
-    // right.
-    engine::Button* bonus = Btn("bonusBt", mainGame, {140, 290}, {110, 56}, "分红提现", kDarkRed, 22);
+    // Hanging from the top bar on each side of the camp's name: the countdown envelope on the left, the
+    // limited event on the right; the share-out bonus withdrawals (whose red dot the dividend button of the
+    // top bar carries) beside the fight button. Each is opaque: the camp's fighters pass behind them.
+    engine::Button* bonus = Btn("bonusBt", mainGame, {172, 128}, {96, 56}, "分红提现", kDarkRed, 20);
     bonus->onClick.AddListener(bonus, [] { UIManager::Show<UIBonusPanel>(); });
 
-    GameObject* holder = Rect("limitBox", mainGame, {140, 395}, {100, 100});
+    GameObject* holder = Rect("limitBox", mainGame, {150, 415}, {100, 100});
     auto* icon = holder->AddComponent<LimitIcon>();
     GameObject* limit = Rect("limitBt", holder, {0, 0}, {96, 96});
     auto* limitBt = limit->AddComponent<engine::Button>();
     limitBt->targetGraphic = Img(limit, Color::white(), "UI/limit/hongbao", true);
-    Label("Text", limit, {0, -40}, {110, 28}, "限时活动", 20, Color::white());
+    Label("Text", Box("label", limit, {0, -40}, {96, 28}, kDarkRed), {0, 0}, {96, 28}, "限时活动", 20,
+          Color::white());
     icon->iconBt = limitBt;
     Dot(holder, {40, 40});
 
-    GameObject* countdown = Rect("limitGet", mainGame, {-140, 395}, {100, 110});
+    GameObject* countdown = Rect("limitGet", mainGame, {-150, 410}, {100, 110});
     auto* script = countdown->AddComponent<LimitGetScript>();
     auto* getBt = countdown->AddComponent<engine::Button>();
     getBt->targetGraphic = Img(countdown, {0, 0, 0, 0}, {}, true);
@@ -368,7 +369,7 @@ void BuildBonusIcons(GameObject* mainGame) {
     script->getImg = ready;
     GameObject* shine = Box("part", countdown, {0, 10}, {110, 110}, {1, 0.9f, 0.3f, 0.35f});
     script->part = shine;
-    GameObject* timeBack = Box("lBack", countdown, {0, -42}, {96, 30}, {0, 0, 0, 0.6f});
+    GameObject* timeBack = Box("lBack", countdown, {0, -42}, {96, 30}, {0.1f, 0.08f, 0.08f, 1});
     script->lTF = Label("lTF", timeBack, {0, 0}, {96, 30}, "01:00", 22, kGold);
     countdown->AddComponent<HuxiScript>();
 }

@@ -1,8 +1,11 @@
 #include "scene/MainScene.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "engine/Time.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -85,6 +88,46 @@ const Color kRecycle{0.75f, 0.15f, 0.15f, 1};
 const Color kDark{0.15f, 0.1f, 0.08f, 1};
 
 using layout::Rect;
+
+// Keeps the speed-up button where it can be pressed: in the right-hand column on the main screen, in the
+// battle's bottom bar while a battle runs (the column slides out of view then). It moves there at the
+// pace the side panels slide.
+class BattleSpot : public engine::Component {
+  public:
+    Handle<engine::RectTransform> rect;
+    Vector2 home{};
+    Vector2 battle{};
+    float seconds = 0.8f;
+
+    void LateUpdate() override {
+        engine::RectTransform* rt = rect.Get();
+        if (!rt) return;
+        const Vector2 target = GameManager::Instance().isFight ? battle : home;
+        const Vector2 to = target - rt->anchoredPosition;
+        const float left = to.magnitude();
+        const float step = (battle - home).magnitude() / seconds * engine::Time::deltaTime();
+        rt->anchoredPosition = left <= step || left <= 0 ? target : rt->anchoredPosition + to * (step / left);
+    }
+};
+
+// A badge on the speed-up button while the game runs faster than it should ("×2"): a normal boost leaves
+// its bar empty, so without it a press shows nothing.
+class SpeedBadge : public engine::Component {
+  public:
+    Handle<engine::GameObject> badge;
+    Handle<engine::Text> text;
+
+    void LateUpdate() override {
+        const float scale = engine::Time::timeScale();
+        const bool fast = scale > 1.001f;
+        if (engine::GameObject* b = badge.Get(); b && b->activeSelf() != fast) b->SetActive(fast);
+        if (engine::Text* t = text.Get(); t && fast) {
+            char shown[16];
+            std::snprintf(shown, sizeof shown, "×%g", std::round(double(scale) * 10) / 10);
+            if (t->text != shown) t->text = shown;
+        }
+    }
+};
 
 // A rectangle anchored (and pivoted) at `anchor` of its parent, `pos` from that point.
 GameObject* Anchored(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
@@ -170,9 +213,10 @@ BotanyBase* Card(const std::string& name, GameObject* parent) {
     UiXianPlayer* copy = Figure("copyUiPlayerItem", go, {0, 12}, {130, 130});
     copy->gameObject()->SetActive(false);
     card->copyUiPlayerItem = copy;
-    GameObject* lvBack = Rect("lvBack", go, {0, -56}, {96, 30});
+    // As wide as the longest line the card shows ("获得N个剑修" on the offers), so that it stays on its back.
+    GameObject* lvBack = Rect("lvBack", go, {0, -56}, {136, 30});
     AddImage(lvBack, {0, 0, 0, 0.55f});
-    card->LvInfo = MakeText("LvInfo", go, {0, -56}, {140, 32}, "Lv.1", 22);
+    card->LvInfo = MakeText("LvInfo", go, {0, -56}, {136, 30}, "Lv.1", 20);
     GameObject* part = Stretch("hechengPart", go);
     auto* ps = part->AddComponent<engine::ParticleSystem>();
     ps->playOnAwake = false;
@@ -266,10 +310,13 @@ ZeroTop* Tab(GameObject* parent, ToggleExpGroup* group, RoleType kind, float x) 
              true);
     auto* toggle = go->AddComponent<ToggleExp>();
     toggle->m_Group = group;
+    // The chosen tab: a little larger, in the kind's own colours (a tint would grey them like a locked
+    // tab's), underlined in gold.
     GameObject* hig = Rect("hig", go, {0, 0}, {190, 84});
     engine::Image* mark =
-        AddImage(hig, {1, 0.9f, 0.5f, 1}, "NeedLoad/" + std::string(ZeroTop::SpriteName(kind, false)));
+        AddImage(hig, Color::white(), "NeedLoad/" + std::string(ZeroTop::SpriteName(kind, false)));
     toggle->graphic = mark;
+    AddImage(Rect("line", hig, {0, -36}, {150, 6}), kGold);
     hig->SetActive(false);
     MakeText("label", go, {0, 0}, {180, 76}, kLabels[k], 28, kDark);
     auto* tab = go->AddComponent<ZeroTop>();
@@ -354,9 +401,22 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     AddImage(linePart, Color::white(), "UI/main/effect_ready");
     linePart->SetActive(false);
     page->linePart = linePart;
-    page->jiaBt = MakeButton("jiaBt", right, {0, -148}, {120, 62}, "加速", kSide);
+    // Not in the column: a battle needs it.
+    page->jiaBt = MakeButton("jiaBt", mainGame, {-75, 275 - 148}, {120, 62}, "加速", kSide);
+    auto* jia = page->jiaBt->gameObject()->GetComponent<engine::RectTransform>();
+    jia->anchorMin = jia->anchorMax = {1, 0.5f};
+    auto* spot = page->jiaBt->gameObject()->AddComponent<BattleSpot>();
+    spot->rect = jia;
+    spot->home = jia->anchoredPosition;
+    spot->battle = {-100, -580};  // the middle of the battle's bottom bar, on its right
     page->jiaPro = FillBar("jiaPro", page->jiaBt->gameObject(), {0, -26}, {104, 8}, kGold);
     page->jiaPro->SetFillAmount(0);
+    auto* fast = page->jiaBt->gameObject()->AddComponent<SpeedBadge>();
+    GameObject* badge = Rect("speedBadge", page->jiaBt->gameObject(), {44, 30}, {52, 30});
+    AddImage(badge, kGold);
+    fast->text = MakeText("speedTF", badge, {0, 0}, {52, 30}, "", 20, kDark);
+    fast->badge = badge;
+    badge->SetActive(false);
 }
 
 void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
@@ -468,8 +528,18 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     page->zhu = zhu;
     GameObject* xianshi = Stretch("xianshi", zhu);
     page->xianshi = xianshi;
-    GameObject* taoHua = Rect("taoHua", mainGame, {0, 410}, {240, 44});
-    MakeText("Text", taoHua, {0, 0}, {240, 44}, "侠客营地", 30, {1, 1, 1, 0.8f});
+    // The camp's fighters are seen through a window between the side panels, above the fight button and
+    // below the top bar: the frame around it hides them elsewhere, so that none walks over the panels,
+    // the fight button or its text. The frame goes while a battle runs (see LinkBattleView).
+    GameObject* frame = Stretch("campFrame", mainGame);
+    const Color ground{0.20f, 0.40f, 0.28f, 1};  // the world's ground around the camp
+    widgets::Box("left", frame, {-281, 278}, {158, 384}, ground);
+    widgets::Box("right", frame, {293, 278}, {134, 384}, ground);
+    widgets::Box("bottom", frame, {0, 148}, {720, 124}, ground);
+    // The camp's name hangs from the top bar on a plaque of its own.
+    GameObject* taoHua = Rect("taoHua", mainGame, {0, 448}, {180, 44});
+    AddImage(taoHua, {0.36f, 0.24f, 0.14f, 1});
+    MakeText("Text", taoHua, {0, 0}, {180, 44}, "侠客营地", 28, Color::white());
     page->taoHua = taoHua;
 
     BuildTopBar(mainGame, page);
@@ -488,6 +558,8 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     AddImage(fDi, {0, 0, 0, 0.5f});
     fDi->SetActive(false);
     page->fDiBox = fDi;
+    // Over the battle's bottom bar, where it stands during a battle.
+    page->jiaBt->gameObject()->SetSiblingIndex(fDi->siblingIndex() + 1);
 
     GameObject* effect = Stretch("effect", mainGame);
     effect->SetActive(false);

@@ -906,7 +906,7 @@ void AddQuad(UIMesh& m, float x0, float y0, float x1, float y1, Color c) {
 }  // namespace
 
 // A skeleton figure as the stand-in runtime has no art: a body in the kind's colour, a head, a weapon that
-// swings on "Attack", a bob on "Stand"/"Run", lying down on "Die", and the kind and look level as a label.
+// swings on "Attack", a bob on "Stand"/"Run", lying down on "Die", and the kind as a label.
 void SceneRenderer::DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& figure, const Tint& tint) {
     if (!figure.skeletonDataAsset) return;
     DrawFigure(figure.skeleton(), *figure.skeletonDataAsset, figure.color, item.rect, item.toScreen, tint);
@@ -961,17 +961,21 @@ void SceneRenderer::DrawFigure(const Skeleton* sk, const SkeletonData& data, con
     }
     DrawMesh(mesh_, toScreen, SpriteLook{}, tint);
 
-    // The kind and the look's level, small, at the figure's foot.
+    // The kind, small, over the head. Not the look's number: looks change every few levels, and a figure
+    // would read as a level it is not. A figure facing left is mirrored; its label is not.
     const float ppu = PixelsPerUnit(toScreen);
     if (ppu <= 0 || w * ppu < 24 || h * ppu < 24) return;
     TextLayoutRequest req;
     const int px = std::max(9, int(std::lround(h * ppu * 0.13f)));
-    req.runs = {TextRun{std::string(KindLabel(data.kind())) + std::to_string(data.level()), px}};
+    req.runs = {TextRun{KindLabel(data.kind()), px}};
     req.pixelsPerUnit = 1;
     req.width = w * ppu;
     req.height = h * 0.2f * ppu;
     req.alignment = TextAnchor::MiddleCenter;
-    DrawTextBlock(req, Rect{r.x, r.y + h * 0.76f, w, h * 0.2f}, toScreen, Mul(Color{1, 1, 1, 1}, tint.color),
+    Affine labelMap = toScreen;
+    if (toScreen.m[0][0] < 0)  // about the figure's middle, which the label's box is centred on
+        labelMap = toScreen * Affine::Translation({2 * cx, 0, 0}) * Affine::Scale({-1, 1, 1});
+    DrawTextBlock(req, Rect{r.x, r.y + h * 0.76f, w, h * 0.2f}, labelMap, Mul(Color{1, 1, 1, 1}, tint.color),
                   tint.grey);
 }
 

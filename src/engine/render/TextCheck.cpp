@@ -82,7 +82,8 @@ std::vector<TextCheckResult> TextCheck::Run(OffscreenRenderer& renderer, Engine&
         r.truncated = place.layout->truncated;
         r.upright = place.upright;
         std::vector<uint32_t> core, edge;
-        const int x0 = std::max(0, int(std::ceil(place.clip.x))), y0 = std::max(0, int(std::ceil(place.clip.y)));
+        const int x0 = std::max(0, int(std::ceil(place.clip.x))),
+                  y0 = std::max(0, int(std::ceil(place.clip.y)));
         const int x1 = std::min(w, int(std::floor(place.clip.x + place.clip.width)));
         const int y1 = std::min(h, int(std::floor(place.clip.y + place.clip.height)));
         for (const TextSegment& seg : place.layout->segments) {
@@ -136,7 +137,8 @@ std::vector<TextCheckResult> TextCheck::Run(OffscreenRenderer& renderer, Engine&
     auto seenAt = [&](uint32_t p) {
         const int x = int(p % uint32_t(w)), y = int(p / uint32_t(w));
         const Rgba a = frame.At(x, y), b = shifted.At(x, y);
-        return std::max({std::abs(int(a.r) - int(b.r)), std::abs(int(a.g) - int(b.g)), std::abs(int(a.b) - int(b.b))});
+        return std::max(
+            {std::abs(int(a.r) - int(b.r)), std::abs(int(a.g) - int(b.g)), std::abs(int(a.b) - int(b.b))});
     };
     std::vector<float> ratios, lows;
     for (size_t i = 0; i < out.size(); ++i) {

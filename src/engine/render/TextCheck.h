@@ -32,14 +32,14 @@ struct TextCheckResult {
     float width = 0;               // laid out: the widest line shown, output pixels
     float height = 0;              // the lines shown
     int lines = 0;
-    bool truncated = false;  // lines did not fit below the rectangle and were dropped
-    bool upright = true;     // only upright texts are measured pixel by pixel
-    int fontPixels = 0;      // the largest size on it, output pixels
-    int ink = 0;             // glyph core pixels on the output, inside the text's clip
-    int visible = 0;         // of them, not hidden by something drawn above the text
-    int low = 0;             // of the visible ones, below the contrast asked for
-    float contrast = 0;      // the median contrast ratio (1 to 21) of the visible ones; 0 when none
-    float lowContrast = 0;   // the median of the low ones; 0 when none
+    bool truncated = false;     // lines did not fit below the rectangle and were dropped
+    bool upright = true;        // only upright texts are measured pixel by pixel
+    int fontPixels = 0;         // the largest size on it, output pixels
+    int ink = 0;                // glyph core pixels on the output, inside the text's clip
+    int visible = 0;            // of them, not hidden by something drawn above the text
+    int low = 0;                // of the visible ones, below the contrast asked for
+    float contrast = 0;         // the median contrast ratio (1 to 21) of the visible ones; 0 when none
+    float lowContrast = 0;      // the median of the low ones; 0 when none
     std::vector<size_t> under;  // later results (by index) whose visible glyphs lie on this one's (see above)
 };
 
