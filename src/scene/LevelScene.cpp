@@ -77,7 +77,9 @@ engine::Button* Key(GameObject* parent, const std::string& name, Vector2 at, Vec
     GameObject* go = Rect(name, parent, at, size);
     auto* b = go->AddComponent<engine::Button>();
     b->targetGraphic = Fill(go, color, {}, true);
-    if (!label.empty()) Write(go, "Text", {0, 0}, size, fontSize, label, Color::white());
+    // Dark on light keys (gold), white on the others.
+    const bool light = color.r * 0.299f + color.g * 0.587f + color.b * 0.114f > 0.6f;
+    if (!label.empty()) Write(go, "Text", {0, 0}, size, fontSize, label, light ? kInk : Color::white());
     return b;
 }
 
@@ -121,8 +123,8 @@ GameObject* Hidden(GameObject* go) {
 // A condition mark: the met child first, the not-met child second.
 engine::RectTransform* Mark(GameObject* parent, const std::string& name, Vector2 at) {
     GameObject* go = Rect(name, parent, at, {34, 34});
-    Write(go, "yes", {0, 0}, {34, 34}, 28, "√", kGreen);
-    Write(go, "no", {0, 0}, {34, 34}, 28, "×", kGrey);
+    Write(go, "yes", {0, 0}, {34, 34}, 28, "√", {0.1f, 0.5f, 0.2f, 1});
+    Write(go, "no", {0, 0}, {34, 34}, 28, "×", {0.4f, 0.4f, 0.4f, 1});
     return RectOf(go);
 }
 

@@ -90,23 +90,21 @@ const Color kDark{0.15f, 0.1f, 0.08f, 1};
 using layout::Rect;
 
 // Keeps the speed-up button where it can be pressed: in the right-hand column on the main screen, in the
-// battle's bottom bar while a battle runs (the column slides out of view then). It moves there at the
-// pace the side panels slide.
+// middle of the battle's top bar while a battle runs (the column slides out of view then). It goes there
+// at once: on its way it would pass over the sliding panels, and the board that follows the camera passes
+// under every spot lower down.
 class BattleSpot : public engine::Component {
   public:
     Handle<engine::RectTransform> rect;
     Vector2 home{};
     Vector2 battle{};
-    float seconds = 0.8f;
 
     void LateUpdate() override {
         engine::RectTransform* rt = rect.Get();
         if (!rt) return;
         const Vector2 target = GameManager::Instance().isFight ? battle : home;
-        const Vector2 to = target - rt->anchoredPosition;
-        const float left = to.magnitude();
-        const float step = (battle - home).magnitude() / seconds * engine::Time::deltaTime();
-        rt->anchoredPosition = left <= step || left <= 0 ? target : rt->anchoredPosition + to * (step / left);
+        if (rt->anchoredPosition.x != target.x || rt->anchoredPosition.y != target.y)
+            rt->anchoredPosition = target;
     }
 };
 
@@ -408,7 +406,7 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     auto* spot = page->jiaBt->gameObject()->AddComponent<BattleSpot>();
     spot->rect = jia;
     spot->home = jia->anchoredPosition;
-    spot->battle = {-100, -580};  // the middle of the battle's bottom bar, on its right
+    spot->battle = {-360, 430};  // the middle of the battle's top bar
     page->jiaPro = FillBar("jiaPro", page->jiaBt->gameObject(), {0, -26}, {104, 8}, kGold);
     page->jiaPro->SetFillAmount(0);
     auto* fast = page->jiaBt->gameObject()->AddComponent<SpeedBadge>();
@@ -477,7 +475,8 @@ engine::Image* BuildToast(GameObject* parent, MyMainPage* page) {
     auto* canvas = box->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = kToastOrder;
-    engine::Image* img = AddImage(box, {0, 0, 0, 0.75f});
+    // Nearly opaque: what lies under the toast must not show through its text.
+    engine::Image* img = AddImage(box, {0.1f, 0.08f, 0.08f, 0.94f});
     page->tipTF = MakeText("tipTF", box, {0, 0}, {540, 76}, "", 30);
     box->SetActive(false);
     page->tiBox = img;
@@ -558,7 +557,7 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     AddImage(fDi, {0, 0, 0, 0.5f});
     fDi->SetActive(false);
     page->fDiBox = fDi;
-    // Over the battle's bottom bar, where it stands during a battle.
+    // Over the battle's bars: it stands on the top one during a battle.
     page->jiaBt->gameObject()->SetSiblingIndex(fDi->siblingIndex() + 1);
 
     GameObject* effect = Stretch("effect", mainGame);

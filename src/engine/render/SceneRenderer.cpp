@@ -975,6 +975,11 @@ void SceneRenderer::DrawFigure(const Skeleton* sk, const SkeletonData& data, con
     Affine labelMap = toScreen;
     if (toScreen.m[0][0] < 0)  // about the figure's middle, which the label's box is centred on
         labelMap = toScreen * Affine::Translation({2 * cx, 0, 0}) * Affine::Scale({-1, 1, 1});
+    // On a dark plate: the figure stands on light cells and popups as well as on the dark battlefield.
+    const float half = (float(fonts_->Width(req.runs[0].text, px)) * 0.5f + 3) / ppu;
+    mesh_.Clear();
+    AddQuad(mesh_, cx - half, r.y + h * 0.77f, cx + half, r.y + h * 0.95f, {0, 0, 0, 0.55f * body.a});
+    DrawMesh(mesh_, toScreen, SpriteLook{}, tint);
     DrawTextBlock(req, Rect{r.x, r.y + h * 0.76f, w, h * 0.2f}, labelMap, Mul(Color{1, 1, 1, 1}, tint.color),
                   tint.grey);
 }
