@@ -32,7 +32,8 @@ class Screens {
     std::string Check(const std::string& name) {
         names_.push_back(name);
         std::string line = "layout " + (dir_ / (name + ".json")).string() + "\n";
-        if (std::getenv("XIAKE_LAYOUT_SHOTS")) line += "screenshot " + (dir_ / (name + ".png")).string() + "\n";
+        if (std::getenv("XIAKE_LAYOUT_SHOTS"))
+            line += "screenshot " + (dir_ / (name + ".png")).string() + "\n";
         return line;
     }
     // Opens a page with a tap, checks it once every delayed control has come, and closes it.
@@ -88,11 +89,13 @@ std::string Popups(Screens& s, const std::string& tag, const std::string& prize)
     }
     script += "popup air " + prize + " 0 closed single\nwait 3.2\n" + s.Check(tag + "-popup-air-closed") +
               "tap newHBPage/closeBt\nwait 2\n";
-    const char* const offers[][3] = {{"kj", "1 7", "1"}, {"refill", "2 12", "5"}, {"up", "1 3", "3"}, {"turn", "2 1", "20"}};
+    const char* const offers[][3] = {
+        {"kj", "1 7", "1"}, {"refill", "2 12", "5"}, {"up", "1 3", "3"}, {"turn", "2 1", "20"}};
     for (const auto& o : offers)
-        script += std::string("offer ") + o[0] + " " + o[1] + " " + o[2] + "\nwait 1\n" + s.Check(tag + "-offer-" + o[0]) +
-                  "tap GetPeoPage/bg/btn_Cancel\nwait 1\n";
-    script += "upoffer 2 49\nwait 1\n" + s.Check(tag + "-offer-upgrade") + "tap UpPage/bg/btn_Cancel\nwait 1\n";
+        script += std::string("offer ") + o[0] + " " + o[1] + " " + o[2] + "\nwait 1\n" +
+                  s.Check(tag + "-offer-" + o[0]) + "tap GetPeoPage/bg/btn_Cancel\nwait 1\n";
+    script +=
+        "upoffer 2 49\nwait 1\n" + s.Check(tag + "-offer-upgrade") + "tap UpPage/bg/btn_Cancel\nwait 1\n";
     return script;
 }
 
@@ -118,7 +121,8 @@ std::string Pages(Screens& s, const std::string& tag) {
     for (const auto& p : pages) script += s.Page(tag + "-" + p[0], p[1], p[2]);
     script += "tap linBt\nwait 3.2\n" + s.Page(tag + "-explain", "fhPage/wanBt", "explainPage/btn_Cancel") +
               "tap fhPage/btn_Cancel\nwait 0.6\n";
-    script += "key back\nwait 1\n" + s.Check(tag + "-exit") + "tap dialogPage/bg/outBox/btn_Cancel1\nwait 0.6\n";
+    script +=
+        "key back\nwait 1\n" + s.Check(tag + "-exit") + "tap dialogPage/bg/outBox/btn_Cancel1\nwait 0.6\n";
     const char* const shown[][2] = {{"OutPage", "outPage/bg/btn_Cancel"},
                                     {"StopPage", "stopPage/closeBt"},
                                     {"CashPanel", "CashPage/backBtn"}};
@@ -141,14 +145,12 @@ std::filesystem::path PastGuide(const std::string& tag) {
 TEST(LayoutRun, ANewPlayersGuidedStepsAndFirstPages) {
     const auto dir = e2e::TempDir("layout-guided");
     Screens s(dir);
-    const std::string script = "frames 1\n" + s.Check("start") + "wait 2\n" + s.Check("guide-merge") +
-                               "drag box1 box2\nwait 1\n" + s.Check("new-closed") +
-                               "tap newHBPage/adHbBt\nwait 1\n" + s.Check("new-opened") +
-                               "tap newHBPage/zhiBt1\nwait 2\n" + s.Check("guide-withdraw-button") +
-                               "tap tiBt\nwait 1\n" + s.Check("guide-withdraw-page") +
-                               "tap UIRedPanel/closeBtn\nwait 1\n" + "tap coinTiBt\nwait 1\n" +
-                               s.Check("guide-coin-list") + "tap tixianPanel/backBtn\nwait 1\n" +
-                               s.Check("guide-after");
+    const std::string script =
+        "frames 1\n" + s.Check("start") + "wait 2\n" + s.Check("guide-merge") + "drag box1 box2\nwait 1\n" +
+        s.Check("new-closed") + "tap newHBPage/adHbBt\nwait 1\n" + s.Check("new-opened") +
+        "tap newHBPage/zhiBt1\nwait 2\n" + s.Check("guide-withdraw-button") + "tap tiBt\nwait 1\n" +
+        s.Check("guide-withdraw-page") + "tap UIRedPanel/closeBtn\nwait 1\n" + "tap coinTiBt\nwait 1\n" +
+        s.Check("guide-coin-list") + "tap tixianPanel/backBtn\nwait 1\n" + s.Check("guide-after");
     const e2e::Run run = e2e::RunScriptWith(XIAKE_PROBE_EXE, dir, script, kTime);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     EXPECT_TRUE(s.Faults().empty()) << Lines(s.Faults());
@@ -159,9 +161,10 @@ TEST(LayoutRun, ANewPlayersGuidedStepsAndFirstPages) {
 TEST(LayoutRun, TheCampWithAFullSquadAndABattleWithTheSpeedUpButton) {
     const auto dir = e2e::TempDir("layout-battle");
     // No board pickups: the recruits land on free cells.
-    const std::string res = e2e::WriteSheet(dir / "res", "配置表_RedConfig_Sheet",
-                                            "Type,Coefficient,LevelDif,RedUp,RedAd,RedMax,PeoMax\n2,2,,0|100,3|"
-                                            "9,0,0\n3,1,,,,0,0\n4,0.4,,,,0,0\n5,,2|3,,,0,0\n");
+    const std::string res =
+        e2e::WriteSheet(dir / "res", "配置表_RedConfig_Sheet",
+                        "Type,Coefficient,LevelDif,RedUp,RedAd,RedMax,PeoMax\n2,2,,0|100,3|"
+                        "9,0,0\n3,1,,,,0,0\n4,0.4,,,,0,0\n5,,2|3,,,0,0\n");
     Screens s(dir);
     const std::string fast = (dir / "fast.json").string();
     const std::string script = e2e::kNewPlayer + "tap buy1\ntap buy1\ndrag box1 box3\nwait 3\n" +
@@ -182,8 +185,18 @@ TEST(LayoutRun, TheCampWithAFullSquadAndABattleWithTheSpeedUpButton) {
 
 TEST(LayoutRun, EveryPageOfANewGame) {
     const auto dir = PastGuide("layout-new");
+    // Five minutes online: the sign-in page's first online reward can be claimed. The first tier empty: the
+    // envelopes' progress bars stay mostly empty.
+    ASSERT_TRUE(
+        account_e2e::EditRecord(dir / "save", "PlayConfig.dat", [](Json& p) { p["onLineTime"] = 400; }));
+    ASSERT_TRUE(account_e2e::EditRecord(dir / "save", "Play.dat",
+                                        [](Json& p) { p["redItemDatas"]["1"]["nowProgerss"] = 0; }));
     Screens s(dir);
-    const std::string script = "wait 2.5\n" + Pages(s, "new") + Popups(s, "new", "8.57");
+    // The online reward's envelope over the sign-in page, once its plain collect has come.
+    const std::string online = "tap signBt\nwait 1.6\ntap SignPanel/zaiBt\nwait 3.2\n" +
+                               s.Check("new-sign-online") +
+                               "tap newHBPage/zhiBt\nwait 2\ntap SignPanel/closeBt\nwait 0.6\n";
+    const std::string script = "wait 2.5\n" + Pages(s, "new") + online + Popups(s, "new", "8.57");
     const e2e::Run run = e2e::RunScriptWith(XIAKE_PROBE_EXE, dir, script, kLaterTime);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     EXPECT_TRUE(s.Faults().empty()) << Lines(s.Faults());
@@ -216,9 +229,9 @@ TEST(LayoutRun, EveryPageOfAFullGame) {
     std::string presses;
     for (int i = 0; i < 12; ++i) presses += "tap jiaBt\n";
     // The board full, the last recruit's toast ("你的侠客已满...") gone.
-    const std::string script = "wait 2.5\n" + fill + "wait 2\n" + Pages(s, "full") + Popups(s, "full", "9999.99") +
-                               presses + "wait 0.5\n" + s.Check("full-speedup-dialog") +
-                               "tap dialogPage/bg/knowBt\nwait 0.6\n";
+    const std::string script = "wait 2.5\n" + fill + "wait 2\n" + Pages(s, "full") +
+                               Popups(s, "full", "9999.99") + presses + "wait 0.5\n" +
+                               s.Check("full-speedup-dialog") + "tap dialogPage/bg/knowBt\nwait 0.6\n";
     const e2e::Run run = e2e::RunScriptWith(XIAKE_PROBE_EXE, dir, script, kLaterTime);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     EXPECT_TRUE(s.Faults().empty()) << Lines(s.Faults());
