@@ -1,10 +1,9 @@
-#include "app/Layout.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/Layout.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -28,7 +27,8 @@ class LayoutTest : public ::testing::Test {
         Box("background", canvas, {0, 0}, {720, 1280}, {0.1f, 0.1f, 0.1f, 1}, false);
     }
 
-    GameObject* Box(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, Color c, bool touch) {
+    GameObject* Box(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, Color c,
+                    bool touch) {
         GameObject* go = GameObject::Create(name, parent);
         auto* rt = go->AddComponent<RectTransform>();
         rt->anchoredPosition = at;
@@ -89,13 +89,16 @@ TEST_F(LayoutTest, TextFaultsNameTheirObject) {
         t->alignment = TextAnchor::MiddleCenter;
         return t;
     };
-    label("wide", {0, 300}, {100, 40}, Color::white())->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    label("wide", {0, 300}, {100, 40}, Color::white())->horizontalOverflow =
+        Text::HorizontalWrapMode::Overflow;
     label("cut", {0, 100}, {100, 40}, Color::white());
     label("faint", {0, -100}, {300, 40}, {0.15f, 0.15f, 0.15f, 1});
     label("fine", {0, -300}, {300, 40}, Color::white());
     const std::vector<std::string> faults = Faults();
     ASSERT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
-    EXPECT_EQ(faults[0].rfind("canvas/wide: text \"获得20个剑修\" is wider than its box (", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[0].rfind("canvas/wide: text \"获得20个剑修\" is wider than its box (", 0), 0u)
+        << faults[0];
     EXPECT_EQ(faults[1], "canvas/cut: text \"获得20个剑修\" has lines cut off below its box (1 shown)");
-    EXPECT_EQ(faults[2].rfind("canvas/faint: text \"获得20个剑修\" has too little contrast: 1.", 0), 0u) << faults[2];
+    EXPECT_EQ(faults[2].rfind("canvas/faint: text \"获得20个剑修\" has too little contrast: 1.", 0), 0u)
+        << faults[2];
 }

@@ -1,5 +1,3 @@
-#include "engine/render/TextCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "RenderTestScene.h"
 #include "engine/Engine.h"
+#include "engine/render/TextCheck.h"
 #include "engine/ui/UITestScene.h"
 
 using namespace engine;
@@ -125,6 +124,7 @@ TEST_F(TextCheckTest, ATextOverAnotherThatShowsBesideItMeetsIt) {
     results = TextCheck::Run(out, engine, 3.0f);
     std::vector<std::string> meets;
     for (const TextCheckResult& r : results)
-        for (size_t upper : r.under) meets.push_back(results[upper].object->name() + " on " + r.object->name());
+        for (size_t upper : r.under)
+            meets.push_back(results[upper].object->name() + " on " + r.object->name());
     EXPECT_EQ(meets, std::vector<std::string>{"collect on close"});
 }
