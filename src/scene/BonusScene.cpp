@@ -348,7 +348,7 @@ void BuildBonusIcons(GameObject* mainGame) {
     engine::Button* bonus = Btn("bonusBt", mainGame, {172, 128}, {96, 56}, "分红提现", kDarkRed, 20);
     bonus->onClick.AddListener(bonus, [] { UIManager::Show<UIBonusPanel>(); });
 
-    GameObject* holder = Rect("limitBox", mainGame, {150, 415}, {100, 100});
+    GameObject* holder = Rect("limitBox", mainGame, {140, 415}, {100, 100});
     auto* icon = holder->AddComponent<LimitIcon>();
     GameObject* limit = Rect("limitBt", holder, {0, 0}, {96, 96});
     auto* limitBt = limit->AddComponent<engine::Button>();
@@ -358,7 +358,8 @@ void BuildBonusIcons(GameObject* mainGame) {
     icon->iconBt = limitBt;
     Dot(holder, {40, 40});
 
-    GameObject* countdown = Rect("limitGet", mainGame, {-150, 410}, {100, 110});
+    // Clear of the left panel's buttons also at its breathing's larger scale.
+    GameObject* countdown = Rect("limitGet", mainGame, {-140, 410}, {100, 110});
     auto* script = countdown->AddComponent<LimitGetScript>();
     auto* getBt = countdown->AddComponent<engine::Button>();
     getBt->targetGraphic = Img(countdown, {0, 0, 0, 0}, {}, true);

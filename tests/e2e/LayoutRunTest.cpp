@@ -202,8 +202,8 @@ TEST(LayoutRun, EveryPageOfANewGame) {
     EXPECT_TRUE(s.Faults().empty()) << Lines(s.Faults());
 }
 
-// Large figures everywhere, a board full of fighters, every badge and red dot, the speed-up button pressed
-// past its long boost (its dialog).
+// Large figures everywhere, a board full of fighters, every kind's tab open (the thunder kind chosen), every
+// badge and red dot, the speed-up button pressed past its long boost (its dialog).
 TEST(LayoutRun, EveryPageOfAFullGame) {
     const auto dir = PastGuide("layout-full");
     ASSERT_TRUE(account_e2e::EditRecord(dir / "save", "Play.dat", [](Json& p) {
@@ -215,6 +215,7 @@ TEST(LayoutRun, EveryPageOfAFullGame) {
         p["onLineTime"] = 9;
         p["upTime"] = 9;
         for (auto& [id, tier] : p["redItemDatas"].items()) tier["nowProgerss"] = 99.99;
+        for (const char* kind : {"2", "3"}) p["solDic"][kind]["isLock"] = false;  // every kind's tab
     }));
     ASSERT_TRUE(account_e2e::EditRecord(dir / "save", "PlayConfig.dat", [](Json& p) {
         p["Hb"] = 99999999.0;
@@ -230,7 +231,8 @@ TEST(LayoutRun, EveryPageOfAFullGame) {
     for (int i = 0; i < 12; ++i) presses += "tap jiaBt\n";
     // The board full, the last recruit's toast ("你的侠客已满...") gone.
     const std::string script = "wait 2.5\n" + fill + "wait 2\n" + Pages(s, "full") +
-                               Popups(s, "full", "9999.99") + presses + "wait 0.5\n" +
+                               Popups(s, "full", "9999.99") + "tap top2\nwait 1\n" +
+                               s.Check("full-thunder-tab") + "tap top1\nwait 1\n" + presses + "wait 0.5\n" +
                                s.Check("full-speedup-dialog") + "tap dialogPage/bg/knowBt\nwait 0.6\n";
     const e2e::Run run = e2e::RunScriptWith(XIAKE_PROBE_EXE, dir, script, kLaterTime);
     ASSERT_EQ(run.status, 0) << run.stderrText;
