@@ -175,8 +175,16 @@ TEST(LayoutRun, TheCampWithAFullSquadAndABattleWithTheSpeedUpButton) {
     ASSERT_EQ(run.status, 0) << run.stderrText;
     EXPECT_TRUE(s.Faults().empty()) << Lines(s.Faults());
 
-    // The speed-up button is a touch target inside the screen during the battle, and its press shows.
-    EXPECT_TRUE(Lists(s.Report("battle-guided"), "mainGame/jiaBt"));
+    // The speed-up button is a touch target inside the screen during the battle, and its press shows; the
+    // feature icons of the camp are neither drawn nor touched over the battlefield.
+    const Json battle = s.Report("battle-guided");
+    EXPECT_TRUE(Lists(battle, "mainGame/jiaBt"));
+    for (const char* icon : {"bonusBt", "limitBox", "limitGet"}) {
+        EXPECT_FALSE(Lists(battle, icon)) << icon;
+        for (const Json& t : battle["texts"])
+            EXPECT_EQ(t["path"].get<std::string>().find(icon), std::string::npos) << t["path"];
+    }
+    EXPECT_TRUE(Lists(s.Report("camp-full-squad"), "bonusBt")) << "they are there on the main screen";
     const Json f = account_e2e::Load(fast);
     EXPECT_EQ(f["memory"]["Play.dat"]["FightLevel"], 1);
     EXPECT_EQ(account_e2e::Text(f, "UIRoot/mainPage/mainGame/jiaBt/speedBadge/speedTF"), "×2");
