@@ -108,8 +108,8 @@ class BattleSpot : public engine::Component {
     }
 };
 
-// A badge on the speed-up button while the game runs faster than it should ("×2"): a normal boost leaves
-// its bar empty, so without it a press shows nothing.
+// A badge on the speed-up button while the game runs faster than normal ("×2"): a normal boost leaves its
+// bar empty, so without it a press would show nothing.
 class SpeedBadge : public engine::Component {
   public:
     Handle<engine::GameObject> badge;
@@ -410,9 +410,10 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     page->jiaPro = FillBar("jiaPro", page->jiaBt->gameObject(), {0, -26}, {104, 8}, kGold);
     page->jiaPro->SetFillAmount(0);
     auto* fast = page->jiaBt->gameObject()->AddComponent<SpeedBadge>();
-    GameObject* badge = Rect("speedBadge", page->jiaBt->gameObject(), {44, 30}, {52, 30});
+    // On the button's top right corner, clear of the button above it.
+    GameObject* badge = Rect("speedBadge", page->jiaBt->gameObject(), {46, 22}, {50, 28});
     AddImage(badge, kGold);
-    fast->text = MakeText("speedTF", badge, {0, 0}, {52, 30}, "", 20, kDark);
+    fast->text = MakeText("speedTF", badge, {0, 0}, {50, 28}, "", 20, kDark);
     fast->badge = badge;
     badge->SetActive(false);
 }
