@@ -6,6 +6,7 @@
 
 #include "app/Dump.h"
 #include "app/Game.h"
+#include "app/Layout.h"
 #include "app/PathResolver.h"
 #include "app/Script.h"
 #include "engine/Application.h"
@@ -120,6 +121,7 @@ void ConfigureUIScript(Game& game) {
     Script::Define("up", 1, 1, PressCommand(&engine::UIInput::Up));
     Script::Define("drag", 2, 2, Drag);
     Script::Define("screenshot", 1, 1, Screenshot);
+    ConfigureLayoutScript(game);
     Dump::SetProvider("texts", [&game] { return TextsSection(game.engine()); });
 }
 

@@ -39,8 +39,8 @@ const Color kPanel{1.0f, 0.96f, 0.88f, 1};
 const Color kTitle{0.55f, 0.16f, 0.08f, 1};
 const Color kBody{0.25f, 0.2f, 0.15f, 1};
 const Color kOk{0.91f, 0.3f, 0.2f, 1};
-const Color kCancel{0.6f, 0.6f, 0.6f, 1};
-const Color kGreen{0.2f, 0.65f, 0.3f, 1};
+const Color kCancel{0.5f, 0.5f, 0.5f, 1};
+const Color kGreen{0.18f, 0.55f, 0.26f, 1};
 const Color kRow{1, 1, 1, 1};
 const Color kBarBack{0.85f, 0.78f, 0.7f, 1};
 const Color kBar{0.95f, 0.35f, 0.2f, 1};
@@ -230,9 +230,10 @@ UIRedPanel* BuildRedPanel(GameObject* parent) {
     for (const Amount& a : kAmounts) {
         GameObject* t = Rect(a.name, amounts, {a.x, 0}, {115, 80});
         auto* toggle = t->AddComponent<engine::Toggle>();
-        toggle->targetGraphic = Img(t, kTitle, true);
+        // Light when not chosen and dark when chosen: the page writes the amount red, or near white.
+        toggle->targetGraphic = Img(t, kRow, true);
         GameObject* mark = Stretch("mark", t);
-        toggle->graphic = Img(mark, {1, 0.8f, 0.3f, 0.45f});
+        toggle->graphic = Img(mark, kTitle);
         toggle->SetGroup(group);
         engine::Text* label = Label("Text", t, {0, 0}, {115, 80}, a.text, 28, Color::white());
         if (a.field == &UIRedPanel::tgl20) labels[0] = label;

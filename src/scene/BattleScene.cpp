@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Renderer.h"
@@ -16,6 +17,7 @@
 #include "xiake/battle/FightManager.h"
 #include "xiake/battle/Player.h"
 #include "xiake/board/FaceChange.h"
+#include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/ui/widgets/CameraAuto.h"
 #include "xiake/screens/MyMainPage.h"
 
@@ -45,14 +47,15 @@ engine::SpriteRenderer* Quad(const std::string& name, GameObject* parent, Vector
 template <class Unit>
 Unit* UnitBody(GameObject* go, Color barColor) {
     auto* unit = go->AddComponent<Unit>();
-    engine::SpriteRenderer* shadow = Quad("mySprite", go, {0, 0.05f, 0}, 0.9f, 0.18f, {0, 0, 0, 0.3f}, -1);
+    // A figure about a cell and a half tall, so that the camp's window and the battle's columns hold them.
+    engine::SpriteRenderer* shadow = Quad("mySprite", go, {0, 0.04f, 0}, 0.6f, 0.12f, {0, 0, 0, 0.3f}, -1);
     if constexpr (std::is_same_v<Unit, Player>) unit->mySprite = shadow->gameObject();
 
     // The look's own scale is 0.2, as the enemy's start pose sets it.
     GameObject* look = GameObject::Create("PlayItem", go);
     look->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
     auto* figure = look->AddComponent<engine::SkeletonAnimation>();
-    figure->drawSize = {7, 9};
+    figure->drawSize = {4, 5.2f};
     auto* change = look->AddComponent<FaceChange>();
     change->templateSkinName = "default";
     change->skeletonAnimation = figure;
@@ -62,14 +65,14 @@ Unit* UnitBody(GameObject* go, Color barColor) {
     unit->PlayItem = face;
 
     GameObject* attack = GameObject::Create("attackRoot", go);
-    attack->transform().SetLocalPosition({0.3f, 0.9f, 0});
+    attack->transform().SetLocalPosition({0.2f, 0.55f, 0});
     unit->attackRoot = attack;
     GameObject* get = GameObject::Create("getRoot", go);
-    get->transform().SetLocalPosition({0, 0.8f, 0});
+    get->transform().SetLocalPosition({0, 0.5f, 0});
     unit->getRoot = get;
 
     GameObject* bar = GameObject::Create("sliderBG", go);
-    bar->transform().SetLocalPosition({0, 2.0f, 0});
+    bar->transform().SetLocalPosition({0, 1.2f, 0});
     Quad("back", bar, {0, 0, 0}, 1.2f, 0.16f, {0.1f, 0.1f, 0.1f, 0.85f}, 5);
     unit->slider = Quad("slider", bar, {0, 0, 0}, 1.12f, 0.1f, barColor, 6)->gameObject();
     bar->SetActive(false);
@@ -90,7 +93,7 @@ GameObject* EnemyTemplate(GameObject* parent) {
     auto* dummy = go->AddComponent<engine::SpriteRenderer>();
     dummy->SetEnabled(false);
     GameObject* anim = GameObject::Create("targetAnim", go);
-    Quad("ring", anim, {0, 0.4f, 0}, 1.0f, 1.0f, {1, 1, 1, 0.3f}, 1);
+    Quad("ring", anim, {0, 0.3f, 0}, 0.7f, 0.7f, {1, 1, 1, 0.3f}, 1);
     anim->SetActive(false);
     enemy->targetAnim = anim;
     return go;
@@ -138,6 +141,20 @@ class FollowBoardView : public engine::Component {
         const float height = canvas ? canvas->rootCanvas()->size().y : 1280.f;
         const float unitsPerWorld = cam->size > 0 ? height / (2 * cam->size) : 0;
         rt->anchoredPosition = {home.x, home.y - rise * unitsPerWorld};
+    }
+};
+// Hides the feature icons that stand over the camp while a battle runs: over the battlefield they would
+// float on the fight (they keep their own shown and hidden states).
+class OutOfBattle : public engine::Component {
+  public:
+    engine::Handle<engine::CanvasGroup> group;
+
+    void LateUpdate() override {
+        engine::CanvasGroup* g = group.Get();
+        if (!g) return;
+        const bool fighting = GameManager::Instance().isFight;
+        g->alpha = fighting ? 0.f : 1.f;
+        g->interactable = g->blocksRaycasts = !fighting;
     }
 };
 }  // namespace
@@ -189,6 +206,9 @@ void LinkBattleView(MyMainPage* page) {
     if (auto* img = mainGame->GetComponent<engine::Image>()) img->color.a = 0;
     if (GameObject* zhu = page->zhu.Get())
         if (auto* img = zhu->GetComponent<engine::Image>()) img->color.a = 0;
+    for (const char* name : {"bonusBt", "limitBox", "limitGet", "campFrame"})
+        if (GameObject* go = mainGame->FindChild(name))
+            go->AddComponent<OutOfBattle>()->group = go->AddComponent<engine::CanvasGroup>();
     for (const char* name : {"tops", "boardBg", "BoxsSetting", "buys", "autoHeBt", "fightBt", "needTF"}) {
         GameObject* go = mainGame->FindChild(name);
         auto* rt = go ? go->GetComponent<engine::RectTransform>() : nullptr;

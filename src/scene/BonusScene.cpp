@@ -39,7 +39,7 @@ using layout::Stretch;
 
 using namespace paper;
 
-const Color kGreen{0.3f, 0.72f, 0.35f, 1};
+const Color kGreen{0.2f, 0.6f, 0.28f, 1};
 const Color kDurian{0.55f, 0.75f, 0.2f, 1};
 const Color kStripe{1, 0.93f, 0.8f, 1};
 const Color kRow{1, 1, 1, 1};
@@ -177,7 +177,7 @@ engine::Toggle* DayTab(GameObject* parent, engine::ToggleGroup* group, int day, 
     auto* toggle = go->AddComponent<engine::Toggle>();
     toggle->targetGraphic = Img(go, kCard, {}, true);
     GameObject* mark = Stretch("on", go);
-    toggle->graphic = Img(mark, kButton);
+    toggle->graphic = Img(mark, kGold);
     Label("Text", go, {0, 0}, {92, 64}, "第" + std::to_string(day) + "天", 24, kTitle);
     toggle->SetGroup(group);
     return toggle;
@@ -342,22 +342,24 @@ NewPeoPage* BuildNewPeoPage(GameObject* parent) {
 }
 
 void BuildBonusIcons(GameObject* mainGame) {
-    // Over the idle battle field, beside its name: the countdown envelope on the left, the limited event and
-    // the share-out bonus withdrawals (whose red dot the dividend button of the top bar carries) on the
-    // right.
-    engine::Button* bonus = Btn("bonusBt", mainGame, {140, 290}, {110, 56}, "分红提现", kDarkRed, 22);
+    // Hanging from the top bar on each side of the camp's name: the countdown envelope on the left, the
+    // limited event on the right; the share-out bonus withdrawals (whose red dot the dividend button of the
+    // top bar carries) beside the fight button. Each is opaque: the camp's fighters pass behind them.
+    engine::Button* bonus = Btn("bonusBt", mainGame, {172, 128}, {96, 56}, "分红提现", kDarkRed, 20);
     bonus->onClick.AddListener(bonus, [] { UIManager::Show<UIBonusPanel>(); });
 
-    GameObject* holder = Rect("limitBox", mainGame, {140, 395}, {100, 100});
+    GameObject* holder = Rect("limitBox", mainGame, {140, 415}, {100, 100});
     auto* icon = holder->AddComponent<LimitIcon>();
     GameObject* limit = Rect("limitBt", holder, {0, 0}, {96, 96});
     auto* limitBt = limit->AddComponent<engine::Button>();
     limitBt->targetGraphic = Img(limit, Color::white(), "UI/limit/hongbao", true);
-    Label("Text", limit, {0, -40}, {110, 28}, "限时活动", 20, Color::white());
+    Label("Text", Box("label", limit, {0, -40}, {96, 28}, kDarkRed), {0, 0}, {96, 28}, "限时活动", 20,
+          Color::white());
     icon->iconBt = limitBt;
     Dot(holder, {40, 40});
 
-    GameObject* countdown = Rect("limitGet", mainGame, {-140, 395}, {100, 110});
+    // Clear of the left panel's buttons also at its breathing's larger scale.
+    GameObject* countdown = Rect("limitGet", mainGame, {-140, 410}, {100, 110});
     auto* script = countdown->AddComponent<LimitGetScript>();
     auto* getBt = countdown->AddComponent<engine::Button>();
     getBt->targetGraphic = Img(countdown, {0, 0, 0, 0}, {}, true);
@@ -368,7 +370,7 @@ void BuildBonusIcons(GameObject* mainGame) {
     script->getImg = ready;
     GameObject* shine = Box("part", countdown, {0, 10}, {110, 110}, {1, 0.9f, 0.3f, 0.35f});
     script->part = shine;
-    GameObject* timeBack = Box("lBack", countdown, {0, -42}, {96, 30}, {0, 0, 0, 0.6f});
+    GameObject* timeBack = Box("lBack", countdown, {0, -42}, {96, 30}, {0.1f, 0.08f, 0.08f, 1});
     script->lTF = Label("lTF", timeBack, {0, 0}, {96, 30}, "01:00", 22, kGold);
     countdown->AddComponent<HuxiScript>();
 }

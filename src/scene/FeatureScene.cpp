@@ -33,7 +33,8 @@ using layout::Stretch;
 
 using namespace paper;
 
-const Color kGreen{0.3f, 0.75f, 0.35f, 1};
+const Color kGreen{0.2f, 0.6f, 0.28f, 1};
+const Color kShort{0.86f, 0.84f, 0.8f, 1};  // an online row whose time is not reached
 
 // The widgets these pages add to the paper ones.
 struct Ui {
@@ -120,7 +121,7 @@ OnLineItem* OnlineRow(GameObject* parent, int type, Vector2 at) {
     GameObject* go = Rect("lineItem" + std::to_string(type), parent, at, {100, 130});
     auto* row = go->AddComponent<OnLineItem>();
     row->type = type;
-    GameObject* bg = Ui::Box("bg", go, {0, 0}, {100, 130}, kGrey);
+    GameObject* bg = Ui::Box("bg", go, {0, 0}, {100, 130}, kShort);
     bg->SetActive(false);
     row->bg = bg;
     GameObject* lig1 = Ui::Box("lig1", go, {0, 0}, {100, 130}, kGold);

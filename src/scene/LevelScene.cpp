@@ -40,9 +40,10 @@ const Color kSheet{1.0f, 0.95f, 0.86f, 1};
 const Color kCard{1, 1, 1, 1};
 const Color kInk{0.3f, 0.18f, 0.1f, 1};
 const Color kRed{0.86f, 0.2f, 0.14f, 1};
+const Color kDeepRed{0.62f, 0.06f, 0.04f, 1};  // figures on gold
 const Color kGold{0.98f, 0.76f, 0.25f, 1};
-const Color kGreen{0.25f, 0.66f, 0.32f, 1};
-const Color kGrey{0.62f, 0.6f, 0.58f, 1};
+const Color kGreen{0.2f, 0.6f, 0.28f, 1};
+const Color kGrey{0.5f, 0.48f, 0.46f, 1};
 const Color kTrack{0.86f, 0.8f, 0.72f, 1};
 const Color kClear{0, 0, 0, 0};
 
@@ -76,7 +77,9 @@ engine::Button* Key(GameObject* parent, const std::string& name, Vector2 at, Vec
     GameObject* go = Rect(name, parent, at, size);
     auto* b = go->AddComponent<engine::Button>();
     b->targetGraphic = Fill(go, color, {}, true);
-    if (!label.empty()) Write(go, "Text", {0, 0}, size, fontSize, label, Color::white());
+    // Dark on light keys (gold), white on the others.
+    const bool light = color.r * 0.299f + color.g * 0.587f + color.b * 0.114f > 0.6f;
+    if (!label.empty()) Write(go, "Text", {0, 0}, size, fontSize, label, light ? kInk : Color::white());
     return b;
 }
 
@@ -120,8 +123,8 @@ GameObject* Hidden(GameObject* go) {
 // A condition mark: the met child first, the not-met child second.
 engine::RectTransform* Mark(GameObject* parent, const std::string& name, Vector2 at) {
     GameObject* go = Rect(name, parent, at, {34, 34});
-    Write(go, "yes", {0, 0}, {34, 34}, 28, "√", kGreen);
-    Write(go, "no", {0, 0}, {34, 34}, 28, "×", kGrey);
+    Write(go, "yes", {0, 0}, {34, 34}, 28, "√", {0.1f, 0.5f, 0.2f, 1});
+    Write(go, "no", {0, 0}, {34, 34}, 28, "×", {0.4f, 0.4f, 0.4f, 1});
     return RectOf(go);
 }
 
@@ -226,7 +229,7 @@ TixianPanel* BuildTixianPanel(GameObject* parent) {
     GameObject* card = Rect("balance", go, {0, 400}, {640, 150});
     Fill(card, kGold);
     Write(card, "label", {0, 42}, {400, 40}, 26, "我的红包币", kInk);
-    page->balanceText = Write(card, "balanceText", {0, 0}, {400, 56}, 48, "0", kRed);
+    page->balanceText = Write(card, "balanceText", {0, 0}, {400, 56}, 48, "0", kDeepRed);
     page->monTF = Write(card, "monTF", {0, -46}, {400, 36}, 26, "", kInk);
 
     const Vector2 listSize{660, 860};
@@ -303,7 +306,7 @@ CashPanel* BuildCashPanel(GameObject* parent) {
     GameObject* card = Rect("Parent", go, {0, 390}, {640, 170});
     Fill(card, kGold);
     page->Parent = card;
-    page->balanceText = Write(card, "balanceText", {0, 20}, {400, 60}, 48, "0", kRed);
+    page->balanceText = Write(card, "balanceText", {0, 20}, {400, 60}, 48, "0", kDeepRed);
     page->monTF = Write(card, "monTF", {0, -34}, {400, 36}, 26, "", kInk);
     page->userID = Write(card, "userID", {0, -70}, {400, 28}, 20, "", kInk);
     page->no = Fill(Hidden(Rect("no", card, {250, 50}, {60, 60})), kGrey);

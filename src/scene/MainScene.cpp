@@ -1,8 +1,11 @@
 #include "scene/MainScene.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "engine/Time.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -77,8 +80,8 @@ const Color kField{0.22f, 0.42f, 0.30f, 1};
 const Color kTopBar{0.62f, 0.12f, 0.10f, 1};
 const Color kGold{0.98f, 0.78f, 0.25f, 1};
 const Color kBarBack{0.25f, 0.12f, 0.10f, 1};
-const Color kButton{0.93f, 0.45f, 0.18f, 1};
-const Color kSide{0.98f, 0.62f, 0.20f, 1};
+const Color kButton{0.85f, 0.38f, 0.12f, 1};
+const Color kSide{0.86f, 0.40f, 0.08f, 1};
 const Color kBoard{0.36f, 0.24f, 0.14f, 1};
 const Color kCellColor{0.93f, 0.85f, 0.66f, 1};
 const Color kRecruit{0.42f, 0.22f, 0.55f, 1};
@@ -86,6 +89,44 @@ const Color kRecycle{0.75f, 0.15f, 0.15f, 1};
 const Color kDark{0.15f, 0.1f, 0.08f, 1};
 
 using layout::Rect;
+
+// Keeps the speed-up button where it can be pressed: in the right-hand column on the main screen, in the
+// middle of the battle's top bar while a battle runs (the column slides out of view then). It goes there
+// at once: on its way it would pass over the sliding panels, and the board that follows the camera passes
+// under every spot lower down.
+class BattleSpot : public engine::Component {
+  public:
+    Handle<engine::RectTransform> rect;
+    Vector2 home{};
+    Vector2 battle{};
+
+    void LateUpdate() override {
+        engine::RectTransform* rt = rect.Get();
+        if (!rt) return;
+        const Vector2 target = GameManager::Instance().isFight ? battle : home;
+        if (rt->anchoredPosition.x != target.x || rt->anchoredPosition.y != target.y)
+            rt->anchoredPosition = target;
+    }
+};
+
+// A badge on the speed-up button while the game runs faster than normal ("×2"): a normal boost leaves its
+// bar empty, so without it a press would show nothing.
+class SpeedBadge : public engine::Component {
+  public:
+    Handle<engine::GameObject> badge;
+    Handle<engine::Text> text;
+
+    void LateUpdate() override {
+        const float scale = engine::Time::timeScale();
+        const bool fast = scale > 1.001f;
+        if (engine::GameObject* b = badge.Get(); b && b->activeSelf() != fast) b->SetActive(fast);
+        if (engine::Text* t = text.Get(); t && fast) {
+            char shown[16];
+            std::snprintf(shown, sizeof shown, "×%g", std::round(double(scale) * 10) / 10);
+            if (t->text != shown) t->text = shown;
+        }
+    }
+};
 
 // A rectangle anchored (and pivoted) at `anchor` of its parent, `pos` from that point.
 GameObject* Anchored(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
@@ -171,9 +212,10 @@ BotanyBase* Card(const std::string& name, GameObject* parent) {
     UiXianPlayer* copy = Figure("copyUiPlayerItem", go, {0, 12}, {130, 130});
     copy->gameObject()->SetActive(false);
     card->copyUiPlayerItem = copy;
-    GameObject* lvBack = Rect("lvBack", go, {0, -56}, {96, 30});
+    // As wide as the longest line the card shows ("获得N个剑修" on the offers), so that it stays on its back.
+    GameObject* lvBack = Rect("lvBack", go, {0, -56}, {136, 30});
     AddImage(lvBack, {0, 0, 0, 0.55f});
-    card->LvInfo = MakeText("LvInfo", go, {0, -56}, {140, 32}, "Lv.1", 22);
+    card->LvInfo = MakeText("LvInfo", go, {0, -56}, {136, 30}, "Lv.1", 20);
     GameObject* part = Stretch("hechengPart", go);
     auto* ps = part->AddComponent<engine::ParticleSystem>();
     ps->playOnAwake = false;
@@ -267,10 +309,13 @@ ZeroTop* Tab(GameObject* parent, ToggleExpGroup* group, RoleType kind, float x) 
              true);
     auto* toggle = go->AddComponent<ToggleExp>();
     toggle->m_Group = group;
+    // The chosen tab: a little larger, in the kind's own colours (a tint would grey them like a locked
+    // tab's), underlined in gold.
     GameObject* hig = Rect("hig", go, {0, 0}, {190, 84});
     engine::Image* mark =
-        AddImage(hig, {1, 0.9f, 0.5f, 1}, "NeedLoad/" + std::string(ZeroTop::SpriteName(kind, false)));
+        AddImage(hig, Color::white(), "NeedLoad/" + std::string(ZeroTop::SpriteName(kind, false)));
     toggle->graphic = mark;
+    AddImage(Rect("line", hig, {0, -36}, {150, 6}), kGold);
     hig->SetActive(false);
     MakeText("label", go, {0, 0}, {180, 76}, kLabels[k], 28, kDark);
     auto* tab = go->AddComponent<ZeroTop>();
@@ -355,9 +400,23 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     AddImage(linePart, Color::white(), "UI/main/effect_ready");
     linePart->SetActive(false);
     page->linePart = linePart;
-    page->jiaBt = MakeButton("jiaBt", right, {0, -148}, {120, 62}, "加速", kSide);
+    // Not in the column: a battle needs it.
+    page->jiaBt = MakeButton("jiaBt", mainGame, {-75, 275 - 148}, {120, 62}, "加速", kSide);
+    auto* jia = page->jiaBt->gameObject()->GetComponent<engine::RectTransform>();
+    jia->anchorMin = jia->anchorMax = {1, 0.5f};
+    auto* spot = page->jiaBt->gameObject()->AddComponent<BattleSpot>();
+    spot->rect = jia;
+    spot->home = jia->anchoredPosition;
+    spot->battle = {-360, 430};  // the middle of the battle's top bar
     page->jiaPro = FillBar("jiaPro", page->jiaBt->gameObject(), {0, -26}, {104, 8}, kGold);
     page->jiaPro->SetFillAmount(0);
+    auto* fast = page->jiaBt->gameObject()->AddComponent<SpeedBadge>();
+    // On the button's top right corner, clear of the button above it.
+    GameObject* badge = Rect("speedBadge", page->jiaBt->gameObject(), {46, 22}, {50, 28});
+    AddImage(badge, kGold);
+    fast->text = MakeText("speedTF", badge, {0, 0}, {50, 28}, "", 20, kDark);
+    fast->badge = badge;
+    badge->SetActive(false);
 }
 
 void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
@@ -368,7 +427,7 @@ void BuildFightButton(GameObject* mainGame, MyMainPage* page) {
     AddImage(fly, Color::white(), "UI/main/icon_fight");
     fight->fly = fly;
     MakeText("Text", go, {12, 12}, {200, 44}, "出  战", 34);
-    fight->numTF = MakeText("numTF", go, {12, -24}, {200, 28}, "0/0", 22, kGold);
+    fight->numTF = MakeText("numTF", go, {12, -24}, {200, 28}, "0/0", 22, {1, 0.9f, 0.55f, 1});
     GameObject* badge = Rect("startImg", go, {100, 34}, {60, 34});
     AddImage(badge, kGold);
     MakeText("Text", badge, {0, 0}, {60, 34}, "就绪", 18, kDark);
@@ -418,7 +477,8 @@ engine::Image* BuildToast(GameObject* parent, MyMainPage* page) {
     auto* canvas = box->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = kToastOrder;
-    engine::Image* img = AddImage(box, {0, 0, 0, 0.75f});
+    // Nearly opaque: what lies under the toast must not show through its text.
+    engine::Image* img = AddImage(box, {0.1f, 0.08f, 0.08f, 0.94f});
     page->tipTF = MakeText("tipTF", box, {0, 0}, {540, 76}, "", 30);
     box->SetActive(false);
     page->tiBox = img;
@@ -469,8 +529,18 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     page->zhu = zhu;
     GameObject* xianshi = Stretch("xianshi", zhu);
     page->xianshi = xianshi;
-    GameObject* taoHua = Rect("taoHua", mainGame, {0, 410}, {240, 44});
-    MakeText("Text", taoHua, {0, 0}, {240, 44}, "侠客营地", 30, {1, 1, 1, 0.35f});
+    // The camp's fighters are seen through a window between the side panels, above the fight button and
+    // below the top bar: the frame around it hides them elsewhere, so that none walks over the panels,
+    // the fight button or its text. The frame goes while a battle runs (see LinkBattleView).
+    GameObject* frame = Stretch("campFrame", mainGame);
+    const Color ground{0.20f, 0.40f, 0.28f, 1};  // the world's ground around the camp
+    widgets::Box("left", frame, {-281, 278}, {158, 384}, ground);
+    widgets::Box("right", frame, {293, 278}, {134, 384}, ground);
+    widgets::Box("bottom", frame, {0, 148}, {720, 124}, ground);
+    // The camp's name hangs from the top bar on a plaque of its own.
+    GameObject* taoHua = Rect("taoHua", mainGame, {0, 448}, {180, 44});
+    AddImage(taoHua, {0.36f, 0.24f, 0.14f, 1});
+    MakeText("Text", taoHua, {0, 0}, {180, 44}, "侠客营地", 28, Color::white());
     page->taoHua = taoHua;
 
     BuildTopBar(mainGame, page);
@@ -489,6 +559,8 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     AddImage(fDi, {0, 0, 0, 0.5f});
     fDi->SetActive(false);
     page->fDiBox = fDi;
+    // Over the battle's bars: it stands on the top one during a battle.
+    page->jiaBt->gameObject()->SetSiblingIndex(fDi->siblingIndex() + 1);
 
     GameObject* effect = Stretch("effect", mainGame);
     effect->SetActive(false);

@@ -29,7 +29,7 @@ using layout::Rect;
 using layout::Stretch;
 
 const Color kEnvelope{0.86f, 0.15f, 0.12f, 1};
-const Color kOpened{0.93f, 0.27f, 0.2f, 1};
+const Color kOpened{0.8f, 0.14f, 0.1f, 1};
 const Color kGold{0.99f, 0.8f, 0.3f, 1};
 const Color kCream{1.0f, 0.95f, 0.8f, 1};
 const Color kBrown{0.45f, 0.12f, 0.05f, 1};
@@ -53,7 +53,7 @@ void BuildClosed(GameObject* page, NewHBPage* hb) {
     hb->one = one;
     hb->hongImg2 = Paint(Stretch("hongImg2", one), kEnvelope);
     GameObject* top = Rect("topImg", one, {0, 460}, {440, 100});
-    hb->topImg = Paint(top, kGold);
+    hb->topImg = Paint(top, Color::white());
     hb->typeImg = Paint(Rect("typeImg", one, {0, 250}, {320, 120}), kCream);
     hb->closeBt = Press("closeBt", one, {245, 375}, {70, 70}, {0, 0, 0, 0.35f}, "×", 44, Color::white());
 
@@ -64,8 +64,8 @@ void BuildClosed(GameObject* page, NewHBPage* hb) {
     GameObject* cash = Stretch("hb", one);
     hb->hb = cash;
     GameObject* deng = Rect("dengDi", cash, {0, -40}, {500, 420});
-    Paint(deng, {1, 0.85f, 0.4f, 0.3f});
-    Label("dengTF", deng, {0, 185}, {480, 40}, "新人首个红包 · 奖励翻倍", 26, kGold);
+    Paint(deng, {1, 0.85f, 0.4f, 0.18f});
+    Label("dengTF", deng, {0, 185}, {480, 40}, "新人首个红包 · 奖励翻倍", 26, kCream);
     hb->dengDi = deng;
     hb->norDi = Paint(Rect("norDi", cash, {0, -40}, {500, 420}), {1, 1, 1, 0.1f})->gameObject();
     GameObject* openhb = Rect("openhb", cash, {0, 110}, {460, 60});
@@ -87,7 +87,8 @@ void BuildClosed(GameObject* page, NewHBPage* hb) {
 void BuildOpened(GameObject* page, NewHBPage* hb) {
     GameObject* two = Stretch("two", page);
     hb->two = two;
-    Paint(Rect("bg", two, {0, 40}, {580, 860}), kOpened);
+    // Down to below the plain collect, so that nothing under the popup shows through that button.
+    Paint(Rect("bg", two, {0, -10}, {580, 960}), kOpened);
     hb->openTypeImg = Paint(Rect("openTypeImg", two, {0, -144}, {300, 60}), kCream);
 
     GameObject* move = Rect("moveRoot", two, {0, -170}, {540, 300});
@@ -97,14 +98,16 @@ void BuildOpened(GameObject* page, NewHBPage* hb) {
     hb->hbBox = box;
     hb->biTF = Label("biTF", box, {0, 95}, {500, 80}, "", 60, kGold);
     hb->curHbTF = Label("curHbTF", box, {0, 35}, {500, 40}, "", 26, kCream);
-    GameObject* barBack = Rect("proImgBg", box, {0, -15}, {420, 30});
+    // The percentage beside the bar, on the envelope: over the bar it would stand on gold and on the dark
+    // track by turns.
+    GameObject* barBack = Rect("proImgBg", box, {-60, -15}, {360, 30});
     Paint(barBack, {0.35f, 0.05f, 0.05f, 1});
     engine::Image* bar = Paint(Stretch("proImg", barBack), kGold);
     bar->type = engine::Image::Type::Filled;
     bar->fillMethod = engine::Image::FillMethod::Horizontal;
     bar->fillOrigin = engine::Image::Left;
     hb->proImg = bar;
-    hb->hbProTF = Label("hbProTF", barBack, {0, 0}, {420, 30}, "", 22, kBrown);
+    hb->hbProTF = Label("hbProTF", box, {185, -15}, {130, 30}, "", 24, kCream);
     hb->addHbTF = Label("addHbTF", box, {0, -60}, {500, 40}, "", 28, kGold);
     hb->kuaTF = Label("kuaTF", move, {0, -125}, {520, 60}, "", 22, Color::white());
 
@@ -192,14 +195,15 @@ UIGuidePanel* BuildGuidePanel(GameObject* parent, MyMainPage* page, const std::a
     for (size_t i = 0; i < 4; ++i)
         view->shades[i] = RectOf(Paint(Rect(kShades[i], mask, {0, 0}, {0, 0}), kShade)->gameObject());
     view->flash = Paint(Rect("flash", mask, {0, 0}, {0, 0}), {1, 0.85f, 0.2f, 0.45f});
-    // Below the coin list's spotlight (its header and first row), on the dark part of the mask.
+    // Below the coin list's spotlight (its header and first row), on a band of its own: over the dark part
+    // of the mask the rows under it would show through the tip.
+    Paint(Rect("tipBack", mask, {0, 20}, {720, 84}), {0.1f, 0.08f, 0.08f, 1});
     guide->tipTF = Label("tipTF", mask, {0, 20}, {640, 60}, "", 34, Color::white());
     mask->SetActive(false);
     guide->guideView = view;
 
     GameObject* finger = Rect("finger", go, {0, 0}, {80, 80});
-    guide->finger = Paint(finger, {1, 1, 1, 0.85f});
-    Label("Text", finger, {0, 0}, {80, 80}, "☞", 60, {0.9f, 0.3f, 0.1f, 1});
+    guide->finger = Paint(finger, Color::white(), false, "UI/guide/finger");
     finger->SetActive(false);
 
     for (OneRole* cell : cells) guide->heList.emplace_back(RectOf(cell->gameObject()));

@@ -33,7 +33,7 @@ const Color kPanel{1.0f, 0.96f, 0.88f, 1};
 const Color kTitle{0.55f, 0.16f, 0.08f, 1};
 const Color kBody{0.25f, 0.2f, 0.15f, 1};
 const Color kOk{0.91f, 0.3f, 0.2f, 1};
-const Color kCancel{0.6f, 0.6f, 0.6f, 1};
+const Color kCancel{0.5f, 0.5f, 0.5f, 1};
 
 // Object names: "mainPage" (with the pages it opens), "startPage", "demoPage", "tiliPage", "explainPage",
 // "dialogPage".

@@ -1,6 +1,7 @@
 // Every sprite the game can show has a look of its own in assets/Resources/SpriteLooks.json, or a picture of
 // its own (a shipped PNG, such as Fight/white.png): the built scene (every object, shown or not, after the
-// start page has handed over), every registered template and every sprite of the shipped atlases. A page that
+// start page has handed over, and again with the red-envelope popup shown with each sign), every registered
+// template and every sprite of the shipped atlases. A page that
 // adds sprites adds their looks or pictures, or this test names them.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "xiake/framework/ui/AtlasType.h"
+#include "xiake/framework/ui/UIManager.h"
+#include "xiake/rewards/NewHBPage.h"
 
 namespace {
 using engine::GameObject;
@@ -67,6 +70,18 @@ TEST(SpriteLooksCoverage, EverySpriteOfTheSceneTemplatesAndAtlasesHasALookOfItsO
     std::map<std::string, std::string> used;
     engine::Engine& eng = game.engine();
     for (size_t i = 0; i < eng.rootCount(); ++i) Collect(eng.root(i), used);
+    // The red-envelope popup takes its art from its sign when it is shown: every sign, shown closed (the
+    // first cash envelope's art with the first one that is not "new").
+    NewHBPage* popup = UIManager::GetBase<NewHBPage>();
+    ASSERT_NE(popup, nullptr);
+    for (const char* sign :
+         {"win", "lose", "new", "onLine", "air", "up", "sign", "ren", "turn", "xian", "day", ""}) {
+        popup->InitPage(1, 2, sign, true, false, {}, {}, 0);
+        game.Frame();
+        for (size_t i = 0; i < eng.rootCount(); ++i) Collect(eng.root(i), used);
+    }
+    EXPECT_TRUE(used.count("UI/red/One/Pass") && used.count("UI/red/Two/Image_redmjdline_text"))
+        << "the walk sees the popup's art";
     GameObject* holder = GameObject::Create("templates");
     holder->SetActive(false);  // built, never woken
     for (const std::string& path : engine::Resources::TemplatePaths())

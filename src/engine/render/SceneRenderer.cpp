@@ -42,6 +42,13 @@ float Luma(const Color& c) {
     return c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
 }
 
+// Whether a map keeps the output's axes, unmirrored: texts then go as whole-pixel copies.
+bool Upright(const Affine& a) {
+    const auto& m = a.m;
+    return std::fabs(m[0][1]) < 1e-4f * std::fabs(m[0][0]) &&
+           std::fabs(m[1][0]) < 1e-4f * std::fabs(m[1][1]) && m[0][0] > 0 && m[1][1] > 0;
+}
+
 bool Near(float a, float b) {
     return std::fabs(a - b) < 0.01f;
 }
@@ -842,14 +849,20 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Affine& toScreen)
 
 // ------------------------------------------------------------------------------------------ UI
 
-void SceneRenderer::DrawUIItem(const UIDrawItem& item) {
+SceneRenderer::Tint SceneRenderer::TintOf(const UIDrawItem& item) {
     const Graphic* g = item.graphic;
-    const float alpha = item.alpha * g->rendererAlpha;
-    if (alpha <= 0) return;
     Tint tint;
-    tint.color = {1, 1, 1, alpha};
+    tint.color = {1, 1, 1, item.alpha * g->rendererAlpha};
     if (item.transition) tint.color = Mul(tint.color, item.transition->transitionColor());
     tint.grey = (g->material && g->material->shader == kGreyShader) || DisabledGrey(item);
+    return tint;
+}
+
+void SceneRenderer::DrawUIItem(const UIDrawItem& item) {
+    const Graphic* g = item.graphic;
+    if (item.alpha * g->rendererAlpha <= 0) return;
+    if (textMode_ == TextMode::Hidden && g->kind() == GraphicKind::Text) return;
+    const Tint tint = TintOf(item);
     SetClip(item.clipped, item.clip);
     if (clipOut_.width <= 0 || clipOut_.height <= 0) return;
     ApplyClip();
@@ -893,7 +906,7 @@ void AddQuad(UIMesh& m, float x0, float y0, float x1, float y1, Color c) {
 }  // namespace
 
 // A skeleton figure as the stand-in runtime has no art: a body in the kind's colour, a head, a weapon that
-// swings on "Attack", a bob on "Stand"/"Run", lying down on "Die", and the kind and look level as a label.
+// swings on "Attack", a bob on "Stand"/"Run", lying down on "Die", and the kind as a label.
 void SceneRenderer::DrawSkeleton(const UIDrawItem& item, const SkeletonGraphic& figure, const Tint& tint) {
     if (!figure.skeletonDataAsset) return;
     DrawFigure(figure.skeleton(), *figure.skeletonDataAsset, figure.color, item.rect, item.toScreen, tint);
@@ -948,17 +961,26 @@ void SceneRenderer::DrawFigure(const Skeleton* sk, const SkeletonData& data, con
     }
     DrawMesh(mesh_, toScreen, SpriteLook{}, tint);
 
-    // The kind and the look's level, small, at the figure's foot.
+    // The kind, small, over the head. Not the look's number: looks change every few levels, and a figure
+    // would read as a level it is not. A figure facing left is mirrored; its label is not.
     const float ppu = PixelsPerUnit(toScreen);
     if (ppu <= 0 || w * ppu < 24 || h * ppu < 24) return;
     TextLayoutRequest req;
     const int px = std::max(9, int(std::lround(h * ppu * 0.13f)));
-    req.runs = {TextRun{std::string(KindLabel(data.kind())) + std::to_string(data.level()), px}};
+    req.runs = {TextRun{KindLabel(data.kind()), px}};
     req.pixelsPerUnit = 1;
     req.width = w * ppu;
     req.height = h * 0.2f * ppu;
     req.alignment = TextAnchor::MiddleCenter;
-    DrawTextBlock(req, Rect{r.x, r.y + h * 0.76f, w, h * 0.2f}, toScreen, Mul(Color{1, 1, 1, 1}, tint.color),
+    Affine labelMap = toScreen;
+    if (toScreen.m[0][0] < 0)  // about the figure's middle, which the label's box is centred on
+        labelMap = toScreen * Affine::Translation({2 * cx, 0, 0}) * Affine::Scale({-1, 1, 1});
+    // On a dark plate: the figure stands on light cells and popups as well as on the dark battlefield.
+    const float half = (float(fonts_->Width(req.runs[0].text, px)) * 0.5f + 3) / ppu;
+    mesh_.Clear();
+    AddQuad(mesh_, cx - half, r.y + h * 0.77f, cx + half, r.y + h * 0.95f, {0, 0, 0, 0.55f * body.a});
+    DrawMesh(mesh_, toScreen, SpriteLook{}, tint);
+    DrawTextBlock(req, Rect{r.x, r.y + h * 0.76f, w, h * 0.2f}, labelMap, Mul(Color{1, 1, 1, 1}, tint.color),
                   tint.grey);
 }
 
@@ -991,12 +1013,11 @@ void SceneRenderer::DrawImage(const UIDrawItem& item, const Image& image, const 
     DrawMesh(mesh_, item.toScreen, look, flat);
 }
 
-void SceneRenderer::DrawText(const UIDrawItem& item, const Text& text, const Tint& tint) {
+bool SceneRenderer::TextRequest(const UIDrawItem& item, const Text& text, TextLayoutRequest& req) const {
     const float ppu = PixelsPerUnit(item.toScreen);
-    if (ppu <= 0) return;
-    TextLayoutRequest req;
+    if (ppu <= 0) return false;
     req.runs = text.Runs();
-    if (req.runs.empty()) return;
+    if (req.runs.empty()) return false;
     req.pixelsPerUnit = ppu;
     req.width = item.rect.width * ppu;
     req.height = item.rect.height * ppu;
@@ -1005,8 +1026,37 @@ void SceneRenderer::DrawText(const UIDrawItem& item, const Text& text, const Tin
     req.truncate = text.verticalOverflow == Text::VerticalWrapMode::Truncate;
     req.lineSpacing = text.lineSpacing;
     req.style = int(text.fontStyle);
+    return true;
+}
+
+void SceneRenderer::DrawText(const UIDrawItem& item, const Text& text, const Tint& tint) {
+    TextLayoutRequest req;
+    if (!TextRequest(item, text, req)) return;
     ++stats_.texts;
-    DrawTextBlock(req, item.rect, item.toScreen, Mul(text.color, tint.color), tint.grey);
+    Color color = Mul(text.color, tint.color);
+    if (textMode_ == TextMode::Shifted) {
+        if (tint.grey) color.r = color.g = color.b = Luma(color);
+        for (float* c : {&color.r, &color.g, &color.b}) *c = *c < 0.5f ? *c + 0.5f : *c - 0.5f;
+    }
+    DrawTextBlock(req, item.rect, item.toScreen, color, tint.grey && textMode_ != TextMode::Shifted);
+}
+
+bool SceneRenderer::PlaceText(const UIDrawItem& item, TextPlacement& out) {
+    const Graphic* g = item.graphic;
+    if (!g || g->kind() != GraphicKind::Text || item.alpha * g->rendererAlpha <= 0) return false;
+    const Text& text = static_cast<const Text&>(*g);
+    if (!TextRequest(item, text, out.request)) return false;
+    const Tint tint = TintOf(item);
+    out.color = Mul(text.color, tint.color);
+    if (tint.grey) out.color.r = out.color.g = out.color.b = Luma(out.color);
+    if (U8(out.color.a) == 0) return false;
+    out.upright = Upright(item.toScreen);
+    out.origin = Out(item.toScreen, {item.rect.x, item.rect.y + item.rect.height, 0});
+    out.layout = &texts_->Layout(out.request);
+    SetClip(item.clipped, item.clip);
+    out.clip = clipOut_;
+    SetClip(false, {});
+    return true;
 }
 
 // ------------------------------------------------------------------------------------------ pieces
@@ -1304,9 +1354,7 @@ void SceneRenderer::DrawTextBlock(const TextLayoutRequest& req, const Rect& rect
     if (ppu <= 0) return;
     const TextLayoutResult& layout = texts_->Layout(req);
     const uint32_t rgb = uint32_t(U8(color.r)) << 16 | uint32_t(U8(color.g)) << 8 | U8(color.b);
-    const auto& m = toScreen.m;
-    const bool upright = std::fabs(m[0][1]) < 1e-4f * std::fabs(m[0][0]) &&
-                         std::fabs(m[1][0]) < 1e-4f * std::fabs(m[1][1]) && m[0][0] > 0 && m[1][1] > 0;
+    const bool upright = Upright(toScreen);
     const float top = rect.y + rect.height;
     const Vector2 origin = Out(toScreen, {rect.x, top, 0});
     for (const TextSegment& seg : layout.segments) {
@@ -1315,8 +1363,8 @@ void SceneRenderer::DrawTextBlock(const TextLayoutRequest& req, const Rect& rect
         const uint64_t id = TextId(seg.text, "text", seg.pixels, req.style, rgb);
         if (upright) {
             // Whole pixels: a text texture drawn at its own size stays sharp.
-            const SDL_FRect dst{std::round(origin.x + seg.x), std::round(origin.y + seg.y), float(t->width),
-                                float(t->height)};
+            const Vector2 at = SegmentCorner(origin, seg);
+            const SDL_FRect dst{at.x, at.y, float(t->width), float(t->height)};
             CopyTexture(t->texture, id, SDL_Rect{0, 0, t->width, t->height}, dst, 255, 255, 255, alpha, true,
                         0);
             continue;

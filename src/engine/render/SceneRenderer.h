@@ -23,6 +23,7 @@
 // to them; everything else stays as the output already holds it. So the output must keep its pixels between
 // frames (a surface, a window surface, a target texture), and Invalidate() is called when it did not.
 // Scaled pictures are cut differently by a clip than whole, so an area that cuts one grows to take it all.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/RenderViewport.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Affine.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIMesh.h"
@@ -60,7 +62,6 @@ class TextCache;
 class TextureCache;
 class LookTextures;
 struct LookGlyph;
-struct TextLayoutRequest;
 
 class SceneRenderer {
   public:
@@ -100,6 +101,29 @@ class SceneRenderer {
     TextCache& textCache() { return *texts_; }
     LookTextures& lookTextures() { return *looks_; }
     FontCache& fonts() { return *fonts_; }
+
+    // How Draw draws the UI's texts: as they are (the default), not at all (the output shows what lies under
+    // them), or with each colour channel moved by half its range (where the output differs from the plain
+    // drawing, a text's glyphs show). The layout check compares the three.
+    enum class TextMode { Plain, Hidden, Shifted };
+    void SetTextMode(TextMode mode) { textMode_ = mode; }
+
+    // Where and how Draw places a UI text of the last Draw's viewport: the same layout, colour and pixel
+    // positions that drawing it uses.
+    struct TextPlacement {
+        TextLayoutRequest request;                 // what is laid out
+        const TextLayoutResult* layout = nullptr;  // valid until the next Draw
+        Vector2 origin{};     // output point of the rectangle's top left, where segment positions start
+        bool upright = true;  // drawn as whole-pixel copies at origin + segment position (else in triangles)
+        Color color;          // as drawn: the text's colour times the tint, alpha included, grey applied
+        Rect clip;            // output pixels the text may draw in (the viewport, cut by masks)
+    };
+    // False when the text draws nothing (empty, transparent, or a degenerate transform).
+    bool PlaceText(const UIDrawItem& item, TextPlacement& out);
+    // The output pixel where an upright text's segment starts (its rendered picture's top left).
+    static Vector2 SegmentCorner(Vector2 origin, const TextSegment& seg) {
+        return {std::round(origin.x + seg.x), std::round(origin.y + seg.y)};
+    }
 
     static constexpr const char* kGreyShader = "Greyveil/ToGray";
     // Whether stand-ins write their sprite's name over their look (default off; for every renderer).
@@ -205,6 +229,10 @@ class SceneRenderer {
     void DrawSpriteName(const Rect& localRect, const Affine& toScreen, const std::string& key,
                         const Tint& tint);
     static bool DisabledGrey(const UIDrawItem& item);
+    // The tint of a UI graphic: canvas-group and renderer alpha, its control's transition, grey.
+    static Tint TintOf(const UIDrawItem& item);
+    // The layout request of a UI text as drawn; false when it has nothing to lay out.
+    bool TextRequest(const UIDrawItem& item, const Text& text, TextLayoutRequest& out) const;
     void DrawTextBlock(const TextLayoutRequest& request, const Rect& localRect, const Affine& toScreen,
                        Color color, bool grey);
     void SetClip(bool clipped, const Rect& screenClip);
@@ -284,6 +312,7 @@ class SceneRenderer {
     Rect clipOut_;
     Rect appliedClip_{-1, -1, -1, -1};
     static bool showSpriteNames_;
+    TextMode textMode_ = TextMode::Plain;
 };
 
 }  // namespace engine

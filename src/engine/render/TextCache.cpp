@@ -54,21 +54,27 @@ const TextCache::Texture* TextCache::Get(const std::string& text, int pixels, in
     auto it = textures_.find(key_);
     if (it == textures_.end()) {
         Texture t;
-        if (TTF_Font* font = fonts_.Get(pixels, style)) {
-            const SDL_Color c{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), c)) {
-                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                t.width = s->w;
-                t.height = s->h;
-                SDL_FreeSurface(s);
-                if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-                ++rendered_;
-            }
+        if (SDL_Surface* s = Render(fonts_, text, pixels, style, rgb)) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.width = s->w;
+            t.height = s->h;
+            SDL_FreeSurface(s);
+            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            ++rendered_;
         }
         it = textures_.emplace(key_, t).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Surface* TextCache::Render(FontCache& fonts, const std::string& text, int pixels, int style,
+                               uint32_t rgb) {
+    if (text.empty()) return nullptr;
+    TTF_Font* font = fonts.Get(pixels, style);
+    if (!font) return nullptr;
+    const SDL_Color c{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
+    return TTF_RenderUTF8_Blended(font, text.c_str(), c);
 }
 
 void TextCache::EndFrame() {

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -34,6 +35,10 @@ class TextCache {
     // The segment rendered in `rgb` (0xRRGGBB, opaque; alpha is applied when drawing); null when it
     // cannot be rendered (no font, empty text).
     const Texture* Get(const std::string& text, int pixels, int style, uint32_t rgb);
+    // The picture of a segment as Get renders it (white where `rgb` is 0xffffff; the alpha is the glyphs'
+    // coverage); null without a font or text. The caller frees it.
+    static SDL_Surface* Render(FontCache& fonts, const std::string& text, int pixels, int style,
+                               uint32_t rgb);
     // Call once per drawn frame.
     void EndFrame();
 

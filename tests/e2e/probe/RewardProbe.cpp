@@ -3,6 +3,10 @@
 //   wonlevel      battle level + 1, then the "win" envelope: closed, no double, a close and an open callback
 //   lostlevel     the "lose" envelope: closed, no double, a close callback
 //   popup SIGN NUM ADNUM closed|open single|double
+//   offer kj|refill|up|turn KIND LEVEL NUM   the fighter offer of a board pickup, a recruit bar's refill,
+//                                            a merge's unlock or a turntable gift, for the fighter row of
+//                                            KIND (1 sword, 2 thunder) and LEVEL, NUM fighters
+//   upoffer KIND LEVEL                       the free upgrade offer, from that row to the next level's
 // The prize of a level is the battle's own (FightManager::LevelPrize of a won or lost level). Callbacks log
 // "probe: ..." and the close callbacks save the play record.
 #include <cstdlib>
@@ -13,6 +17,9 @@
 #include "app/Script.h"
 #include "engine/Log.h"
 #include "xiake/battle/FightManager.h"
+#include "xiake/board/GetPeoPage.h"
+#include "xiake/board/UpPage.h"
+#include "xiake/framework/config/StaticData.h"
 #include "xiake/framework/data/PlayUtil.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/rewards/NewHBPage.h"
@@ -35,6 +42,10 @@ std::string Open(float num, float adNum, const std::string& sign, bool closed, b
     return {};
 }
 
+const ArmsConfig* Row(const std::string& kind, const std::string& level) {
+    return StaticData::Instance().FindArms(std::atoi(kind.c_str()), std::atoi(level.c_str()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +63,28 @@ int main(int argc, char** argv) {
         const float adNum = std::strtof(l.args[2].c_str(), nullptr);
         return Open(num, adNum, l.args[0] == "-" ? "" : l.args[0], l.args[3] == "closed",
                     l.args[4] == "double", Logged("popup closed", true), Logged("popup opened", false));
+    });
+    app::Script::Define("offer", 4, 4, [](app::Game&, const app::ScriptLine& l) -> std::string {
+        const ArmsConfig* row = Row(l.args[1], l.args[2]);
+        GetPeoPage* page = UIManager::GetBase<GetPeoPage>();
+        if (!row || !page) return "no such fighter row or no offer page";
+        const std::string& t = l.args[0];
+        const GetPeoType type = t == "kj"       ? GetPeoType::Kj
+                                : t == "refill" ? GetPeoType::AddPeo
+                                : t == "up"     ? GetPeoType::Up
+                                                : GetPeoType::TurnAdd;
+        const int num = std::atoi(l.args[3].c_str());
+        page->ShowDialog(
+            *row, [] { engine::Log::Info("probe: offer taken"); }, type, num, {}, num);
+        return {};
+    });
+    app::Script::Define("upoffer", 2, 2, [](app::Game&, const app::ScriptLine& l) -> std::string {
+        const ArmsConfig* row = Row(l.args[0], l.args[1]);
+        const ArmsConfig* next = Row(l.args[0], std::to_string(std::atoi(l.args[1].c_str()) + 1));
+        UpPage* page = UIManager::GetBase<UpPage>();
+        if (!row || !next || !page) return "no such fighter rows or no upgrade page";
+        page->ShowDialog(*row, *next, [](const ArmsConfig&) { engine::Log::Info("probe: upgrade taken"); });
+        return {};
     });
     return app::RunMain(std::vector<std::string>(argv + 1, argv + argc));
 }

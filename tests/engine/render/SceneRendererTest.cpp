@@ -15,6 +15,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonTestData.h"
 #include "engine/ui/Camera.h"
@@ -821,4 +822,45 @@ TEST_F(SceneRendererTest, AZoomingPictureGetsNoScaledCopyPerFrame) {
         EXPECT_TRUE(SameAsWhole(out, engine));
     }
     EXPECT_EQ(out.scene().stats().preScaled, during + 1) << "the size it stopped at is copied";
+}
+
+// A figure that faces left is drawn mirrored, its kind's label over its head is not: the label's pixels are
+// those of the same figure facing right, not their mirror image.
+TEST_F(SceneRendererTest, AMirroredFigureKeepsItsLabelReadable) {
+    canvas->SetActive(false);
+    const auto file = assets / "Resources" / "Animator" / "hero.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << skeleton_test::kHero;
+    GameObject* camGo = GameObject::Create("camera");
+    camGo->transform().SetLocalPosition({0, 0, -10});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->orthographicSize = 6.4f;  // 100 pixels a unit
+    cam->isMainCamera = true;
+    cam->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+    auto figure = [&](const char* name, float x, float facing) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetLocalPosition({x, -1, 0});
+        go->transform().SetLocalScale({facing, 1, 1});
+        go->SetActive(false);
+        auto* f = go->AddComponent<SkeletonAnimation>();
+        f->drawSize = {2, 2.6f};
+        f->skeletonDataAsset = SkeletonData::Load("Animator/hero");
+        go->SetActive(true);
+    };
+    figure("right", -2, 1);
+    figure("left", 2, -1);
+    out.Render(engine);
+    // The label's band: 0.76 to 0.96 of the figure's height above its foot, its width around its middle.
+    auto band = [&](int centreX, bool mirror) {
+        std::vector<Rgba> px;
+        for (int y = 640 + 100 - int(2.6f * 96); y < 640 + 100 - int(2.6f * 76); ++y)
+            for (int dx = -100; dx < 100; ++dx) px.push_back(out.Pixel(centreX + (mirror ? -dx - 1 : dx), y));
+        return px;
+    };
+    const std::vector<Rgba> right = band(360 - 200, false);
+    int lit = 0;
+    for (const Rgba& p : right) lit += p.r > 200 && p.g > 200 && p.b > 200;
+    ASSERT_GT(lit, 20) << "the label shows";
+    EXPECT_EQ(band(360 + 200, false), right);
+    EXPECT_NE(band(360 + 200, true), right);
 }
