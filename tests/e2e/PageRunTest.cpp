@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "E2eSupport.h"
 
@@ -9,15 +10,18 @@ namespace {
 
 using engine::Json;
 
-const std::string kFinger = "UIRoot/UIGuidePanel/finger/Text";
+const std::string kFinger = "UIRoot/UIGuidePanel/finger";
+const std::string kCheck = "shown " + kFinger + "\n";
 
-Json Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return Json::parse(in, nullptr, false);
-}
-
-bool FingerShown(const Json& dump) {
-    return dump["texts"].contains(kFinger);
+// The probe's answers to `shown`, in order.
+std::vector<bool> FingerShown(const Json& dump) {
+    std::vector<bool> shown;
+    for (const Json& line : dump["log"]) {
+        const std::string text = line.value("text", "");
+        if (text == "probe: " + kFinger + " shown") shown.push_back(true);
+        if (text == "probe: " + kFinger + " hidden") shown.push_back(false);
+    }
+    return shown;
 }
 
 // Past the first merge, the level-1 guide points at the board with its finger. The exit dialog hides it;
@@ -25,19 +29,18 @@ bool FingerShown(const Json& dump) {
 // back.
 TEST(PageRun, TwoBackPressesAndACancelBringTheGuidesFingerBack) {
     const auto dir = e2e::TempDir("pages");
-    const auto before = dir / "before.json", open = dir / "open.json";
+    const auto open = dir / "open.json";
     const auto run =
-        e2e::RunScript(dir, e2e::kNewPlayer + "dump " + before.string() + "\nkey back\nkey back\ndump " +
-                                open.string() + "\ntap dialogPage/btn_Cancel1\nframes 2\n");
+        e2e::RunScriptWith(XIAKE_PROBE_EXE, dir,
+                           e2e::kNewPlayer + kCheck + "key back\nkey back\n" + kCheck + "dump " +
+                               open.string() + "\ntap dialogPage/btn_Cancel1\nframes 2\n" + kCheck);
     ASSERT_EQ(run.status, 0) << run.stderrText;
-    EXPECT_TRUE(FingerShown(Load(before)));
-    const Json shown = Load(open);
+    EXPECT_EQ(FingerShown(run.dump), (std::vector<bool>{true, false, true}));
+    std::ifstream in(open);
+    const Json shown = Json::parse(in, nullptr, false);
     EXPECT_EQ(shown["pages"].back(), "dialogPage");
-    EXPECT_FALSE(FingerShown(shown));
     EXPECT_GE(e2e::LogIndex(shown, "点击返回"), 0);
-
     EXPECT_EQ(run.dump["pages"].back(), "UIGuidePanel") << "the dialog is closed";
-    EXPECT_TRUE(FingerShown(run.dump));
 }
 
 }  // namespace

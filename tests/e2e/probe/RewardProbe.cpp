@@ -7,12 +7,16 @@
 //                                            a merge's unlock or a turntable gift, for the fighter row of
 //                                            KIND (1 sword, 2 thunder) and LEVEL, NUM fighters
 //   upoffer KIND LEVEL                       the free upgrade offer, from that row to the next level's
+//   shown PATH    logs "probe: PATH shown" or "probe: PATH hidden" (whether the object is active in the
+//   scene)
 // The prize of a level is the battle's own (FightManager::LevelPrize of a won or lost level). Callbacks log
 // "probe: ..." and the close callbacks save the play record.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
+#include "app/PathResolver.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "engine/Log.h"
@@ -84,6 +88,14 @@ int main(int argc, char** argv) {
         UpPage* page = UIManager::GetBase<UpPage>();
         if (!row || !next || !page) return "no such fighter rows or no upgrade page";
         page->ShowDialog(*row, *next, [](const ArmsConfig&) { engine::Log::Info("probe: upgrade taken"); });
+        return {};
+    });
+    app::Script::Define("shown", 1, 1, [](app::Game& g, const app::ScriptLine& l) -> std::string {
+        std::string error;
+        // The resolver finds only active objects and says so of one that exists but is not.
+        const bool shown = app::PathResolver::Resolve(g.engine(), l.args[0], error) != nullptr;
+        if (!shown && error.find("is not active") == std::string::npos) return error;
+        engine::Log::Info("probe: " + l.args[0] + (shown ? " shown" : " hidden"));
         return {};
     });
     return app::RunMain(std::vector<std::string>(argv + 1, argv + argc));
