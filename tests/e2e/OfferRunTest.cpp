@@ -53,13 +53,14 @@ TEST(OfferRun, AGiftVideoAnsweredAfterTheRefillOfferOpenedPaysNeitherOffer) {
     const e2e::Run r = e2e::RunScript(dir,
                                       "wait 2\ntap box3/peo\nwait 0.5\ntap GetPeoPage/btn_OK\nframes 2\n"
                                       "tap GetPeoPage/btn_Cancel\nwait 0.5\ntap buy1\nwait 0.5\n" +
-                                          kVideo + "dump " + stale +
-                                          "\ntap GetPeoPage/btn_OK\nframes 2\n" + kVideo + "wait 0.5\n",
+                                          kVideo + "dump " + stale + "\ntap GetPeoPage/btn_OK\nframes 2\n" +
+                                          kVideo + "wait 0.5\n",
                                       "--server-time '" + kTime + "' --host scripted");
     ASSERT_EQ(r.status, 0) << r.stderrText;
 
     const Json before = account_e2e::Load(stale);
-    EXPECT_EQ(before["memory"]["Play.dat"]["solDic"]["1"]["curHas"].get<int>(), 0) << "the gift's video refilled";
+    EXPECT_EQ(before["memory"]["Play.dat"]["solDic"]["1"]["curHas"].get<int>(), 0)
+        << "the gift's video refilled";
     EXPECT_EQ(Cells(before["memory"]["Play.dat"]).at("box3"), -1);
     EXPECT_TRUE(Shows(before, "GetPeoPage")) << "the refill offer is still open";
     EXPECT_FALSE(Shows(before, "newHBPage"));
@@ -76,9 +77,9 @@ TEST(OfferRun, AGiftVideoAnsweredAfterTheRefillOfferOpenedPaysNeitherOffer) {
     EXPECT_EQ(e2e::CallsWith(r.dump, "showRwAd", "bc_car_video"), 1u);
 }
 
-// Every recruit offers the free upgrade (GlobalConfig: always, from level 0). The first offer's video is asked
-// for and the offer cancelled (its fighter placed as it is); the next recruit's offer opens; the first video
-// answering then upgrades nothing, reports no upgrade and opens no envelope.
+// Every recruit offers the free upgrade (GlobalConfig: always, from level 0). The first offer's video is
+// asked for and the offer cancelled (its fighter placed as it is); the next recruit's offer opens; the first
+// video answering then upgrades nothing, reports no upgrade and opens no envelope.
 TEST(OfferRun, AnUpgradeVideoAnsweredAfterItsOfferWasCancelledUpgradesNothing) {
     const auto dir = e2e::TempDir("offer-up");
     std::ifstream in(XIAKE_E2E_DIR "/../../assets/Resources/配置表_GlobalConfig_Sheet.csv");
