@@ -23,7 +23,8 @@ double TierSum(const engine::Json& play) {
 TEST(RewardKill, DISABLED_ASignInKilledAtAnyWriteIsNeverMarkedWithoutItsReward) {
     const auto dir = e2e::TempDir("signkill");
     const std::string day = "2024-06-01 09:00:00";
-    const std::string sign = "wait 2\ntap signBt\nwait 1\ntap getBt\nwait 1.5\ntap newHBPage/zhiBt1\nwait 2\n";
+    const std::string sign =
+        "wait 2\ntap signBt\nwait 1\ntap getBt\nwait 1.5\ntap newHBPage/zhiBt1\nwait 2\n";
     int killed = 0, signedAtKill = 0;
     for (int n = 1; n <= 60; ++n) {
         SCOPED_TRACE("killed before record write " + std::to_string(n));
