@@ -68,3 +68,35 @@ TEST(SignInRun, SignsDayByDayOverEightDaysOfTheGameClockAndTheEighthRestartsTheW
 }
 
 }  // namespace
+
+namespace {
+
+// The video asked for at 23:59:48 ends after midnight: that signing is the first of June's, and June the
+// second can be signed on the same visit once the page is shown again.
+TEST(SignInRun, AVideoThatEndsAfterMidnightSignsTheDayItWasAskedOn) {
+    const auto dir = e2e::TempDir("signin-midnight");
+    e2e::PastGuide(dir, "2024-05-31 09:00:00");
+    const std::string first = (dir / "first.json").string();
+    const e2e::Run r =
+        e2e::Launch(dir,
+                    "wait 2\ntap signBt\nwait 1\ntap getBt\nwait 20\n"
+                    "message AndroidHelper AdCompleteCallbackAdd\nwait 1\ntap newHBPage/zhiBt1\n"
+                    "wait 2\ndump " +
+                        first +
+                        "\ntap SignPanel/closeBt\nwait 1\ntap signBt\nwait 1.6\ntap getBt\nwait 1\n"
+                        "message AndroidHelper AdCompleteCallbackAdd\nwait 1\n"
+                        "tap newHBPage/zhiBt1\nwait 2\n",
+                    "2024-06-01 23:59:45", "--host scripted");
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    const Json one = Json::parse(std::ifstream(first), nullptr, false);
+    EXPECT_EQ(one["records"]["PlayConfig.dat"]["signTime"], "6_1");
+    EXPECT_EQ(one["records"]["PlayConfig.dat"]["signList"], Json::parse("[1]"));
+    const Json& saved = r.dump["records"]["PlayConfig.dat"];
+    EXPECT_EQ(saved["signTime"], "6_2");
+    EXPECT_EQ(saved["signList"], Json::parse("[1,2]"));
+    EXPECT_EQ(e2e::CallsWith(r.dump, "showRwAd", "qd_video"), 2u);
+    EXPECT_EQ(e2e::Count(e2e::Events(r.dump), "signin 1"), 1u);
+    EXPECT_EQ(e2e::Count(e2e::Events(r.dump), "signin 2"), 1u);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/bridge/AdControl.h"
@@ -40,6 +41,7 @@ void GetPeoPage::Awake() {
 void GetPeoPage::ShowDialog(const ArmsConfig& curC, Callback c, GetPeoType t, int turnN, Callback d,
                             int num) {
     UIBase::Show();
+    ++showing_;
     curArms = curC;
     call = std::move(c);
     ziDingYi = std::move(d);
@@ -115,9 +117,14 @@ void GetPeoPage::OkClick() {
         return;
     }
     engine::Handle<GetPeoPage> self(this);
-    AdControl::Instance().ShowRwAd(peoType == GetPeoType::Kj ? "kj_video" : "bc_car_video", [self] {
+    const int showing = showing_;
+    AdControl::Instance().ShowRwAd(peoType == GetPeoType::Kj ? "kj_video" : "bc_car_video", [self, showing] {
         GetPeoPage* page = self.Get();
         if (!page) return;
+        if (page->showing_ != showing || !page->call) {
+            engine::Log::Warning("侠客礼包: 视频在这次礼包已了结后才结束, 不再发放");
+            return;
+        }
         // A cancel while the video ran has hidden the page already.
         if (page->gameObject()->activeSelf()) page->Hide();
         if (Callback extra = std::exchange(page->ziDingYi, {})) extra();

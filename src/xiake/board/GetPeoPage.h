@@ -3,7 +3,8 @@
 // "kj_video", AddPeo gives 20 more recruits of an empty recruit bar for "bc_car_video", Up gives the free
 // recruits of a new highest level and TurnAdd the free recruits won on the turntable. A completed video runs
 // the extra callback, the reward and then the red-envelope popup with the empty sign; the free modes pay on
-// either button. Each callback runs at most once; the page stays open until the video completes.
+// either button. Each callback runs at most once; the page stays open until the video completes. A video
+// settles only the offer it was asked for: one that ends after the page showed another offer pays nothing.
 #include <functional>
 
 #include "engine/Handle.h"
@@ -46,4 +47,6 @@ class GetPeoPage : public UIBase {
 
   private:
     void Pay();
+
+    int showing_ = 0;  // counts the offers shown; a video answer belongs to the one it was asked in
 };

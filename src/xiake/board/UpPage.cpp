@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "xiake/board/BotanyBase.h"
 #include "xiake/bridge/AdControl.h"
@@ -31,6 +32,7 @@ std::string UpPage::Param() const {
 
 void UpPage::ShowDialog(const ArmsConfig& curC, const ArmsConfig& newC, Callback c) {
     UIBase::Show();
+    ++showing_;
     curArms = curC;
     newArms = newC;
     call = std::move(c);
@@ -48,9 +50,14 @@ void UpPage::ShowDialog(const ArmsConfig& curC, const ArmsConfig& newC, Callback
 void UpPage::OkClick() {
     AdControl::Instance().UMStatistics("free_to_upgrade", Param());
     engine::Handle<UpPage> self(this);
-    AdControl::Instance().ShowRwAd("free_sj_video", [self] {
+    const int showing = showing_;
+    AdControl::Instance().ShowRwAd("free_sj_video", [self, showing] {
         UpPage* page = self.Get();
         if (!page) return;
+        if (page->showing_ != showing || !page->call) {
+            engine::Log::Warning("免费升级: 视频在这次升级已了结后才结束, 不再发放");
+            return;
+        }
         const std::string param = page->Param();
         page->Pay(page->newArms);
         AdControl::Instance().UMStatistics("free_upgrade_suc", param);

@@ -1,7 +1,8 @@
 #pragma once
 // The free-upgrade offer (popup page "UpPage"): a recruit may become a fighter some levels higher for the
 // rewarded video "free_sj_video". The callback receives, once, the row the player ends with: the upgraded row
-// after the video, the current row on cancel.
+// after the video, the current row on cancel. A video settles only the offer it was asked for: one that ends
+// after that offer was cancelled or replaced by another pays nothing.
 #include <functional>
 
 #include "engine/Handle.h"
@@ -37,4 +38,6 @@ class UpPage : public UIBase {
   private:
     std::string Param() const;
     void Pay(const ArmsConfig& row);
+
+    int showing_ = 0;  // counts the offers shown; a video answer belongs to the one it was asked in
 };

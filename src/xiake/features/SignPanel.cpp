@@ -122,7 +122,12 @@ void SignPanel::InitRed() {
 void SignPanel::GetBtOnClick() {
     if (!signOpen()) return;
     AudioManager::Instance().Play(Const::Sound_click);
-    AdControl::Instance().ShowRwAd("qd_video", [] { EventSystem::Broadcast(Const::SignEvent); });
+    // The day signed is the one the video was asked on, also when it ends after midnight.
+    engine::Handle<SignPanel> self(this);
+    AdControl::Instance().ShowRwAd("qd_video", [self, day = FeatureUtil::Today()] {
+        if (SignPanel* p = self.Get()) p->askedDay_ = day;
+        EventSystem::Broadcast(Const::SignEvent);
+    });
 }
 
 void SignPanel::OnSignVideo(const std::any&) {
@@ -138,22 +143,23 @@ void SignPanel::OnSignVideo(const std::any&) {
     NewHBPage* popup = UIManager::GetBase<NewHBPage>();
     if (!popup) return;
     engine::Handle<SignPanel> self(this);
+    const std::string asked = askedDay_.empty() ? FeatureUtil::Today() : askedDay_;
     popup->InitPage(
         prize, 0, "sign", false, false,
-        [self] {
-            if (SignPanel* p = self.Get()) p->AfterSign();
+        [self, asked] {
+            if (SignPanel* p = self.Get()) p->AfterSign(asked);
         },
         {}, 0);
 }
 
-void SignPanel::AfterSign() {
+void SignPanel::AfterSign(const std::string& day) {
     GameData& gd = GameData::Instance();
     PlayerInfo& info = gd.playerInfo;
     info.daySign = true;
     info.signList.push_back(info.signDay);
     gd.SaveMai("signin", std::to_string(info.signDay));
     info.signDay += 1;
-    info.signTime = FeatureUtil::Today();
+    info.signTime = day;
     gd.Save();
     SignLook(false);
     EventSystem::Broadcast(Const::SignItemEvent);

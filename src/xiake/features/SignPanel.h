@@ -3,9 +3,9 @@
 //
 // Signing: once per calendar day of the game clock (PlayerInfo.signTime, month + "_" + day), after the
 // rewarded video "qd_video", through the red-envelope popup with the sign "sign" and the prize times redXi
-// of the cycle day signDay. A new cycle starts at the first showing of a day after the seventh signing;
-// missed days do not break a cycle. The sign button's colour-tint transition is the flag that signing is
-// open today.
+// of the cycle day signDay; a video that ends after midnight signs the day it was asked on. A new cycle
+// starts at the first showing of a day after the seventh signing; missed days do not break a cycle. The sign
+// button's colour-tint transition is the flag that signing is open today.
 //
 // Online rewards: row getOL + 1 of OnLineConfig can be claimed once PlayerInfo.onLineTime (seconds online
 // today, counted by the main screen's online tick) has reached its duration; it pays its reward and video
@@ -62,7 +62,10 @@ class SignPanel : public UIBase {
 
   private:
     void SignLook(bool open);
-    void AfterSign();
+    // `day`: the day the signing's video was asked on, which it marks signed.
+    void AfterSign(const std::string& day);
     void AfterOnlineClaim();
     void ClaimDot();
+
+    std::string askedDay_;  // the day of the sign-in video that ended last
 };
