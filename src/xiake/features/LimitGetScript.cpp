@@ -57,6 +57,9 @@ void LimitGetScript::LimitClick() {
         Toast("请在倒计时结束后领取");
         return;
     }
+    // A press that reaches the icon before its envelope is up (two in one frame) asks for nothing more: the
+    // envelope asked for waits its turn and would pay the prize again.
+    if (claiming_) return;
     if (GameManager::Instance().IsOver)
         SendPair("main_hb_iconp", "main_hb_iconu", "");
     else
@@ -64,10 +67,14 @@ void LimitGetScript::LimitClick() {
     NewHBPage* popup = UIManager::GetBase<NewHBPage>();
     if (!popup) return;
     engine::Handle<LimitGetScript> self(this);
+    claiming_ = true;
     popup->InitPage(
         kPrize, kDoubled, "xian", false, true,
         [self] {
-            if (LimitGetScript* s = self.Get()) s->InitView();
+            if (LimitGetScript* s = self.Get()) {
+                s->claiming_ = false;
+                s->InitView();
+            }
         },
         {}, 0);
 }

@@ -35,4 +35,7 @@ class LimitGetScript : public engine::Component {
 
     // "0" + minutes + ":" + two-digit seconds.
     static std::string Clock(int seconds);
+
+  private:
+    bool claiming_ = false;  // its envelope was asked for and has not closed yet
 };

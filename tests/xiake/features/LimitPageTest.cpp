@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "xiake/features/LimitCtro.h"
@@ -138,6 +139,32 @@ TEST_F(LimitPageTest, TheCountdownIconIsReady59SecondsAfterItStartsAndPaysThroug
     EXPECT_EQ(TextOf(icon->lTF), "00:59") << "counting again";
     EXPECT_TRUE(Shown(icon->daoImg));
     EXPECT_FALSE(icon->gameObject()->GetComponent<HuxiScript>()->enabled());
+}
+
+// Two presses of the ready icon in one frame (both reach it before its popup is up) ask for one envelope:
+// the second would otherwise wait behind the first and pay the icon's prize again.
+TEST_F(LimitPageTest, TwoPressesOfTheReadyCountdownIconPayItsEnvelopeOnce) {
+    StartPastGuide();
+    LimitGetScript* icon = Countdown(page);
+    StepSeconds(60);
+    ASSERT_TRUE(Shown(icon->getImg));
+    icon->LimitClick();
+    icon->LimitClick();
+    Step();
+    const auto progress = [] {
+        float sum = 0;
+        for (const auto& [id, tier] : play().redItemDatas) sum += tier.nowProgerss;
+        return sum;
+    };
+    const float before = progress();
+    OpenAndCollectEnvelope();
+    StepSeconds(2);
+    EXPECT_FALSE(EnvelopeShown()) << "no second envelope";
+    // One doubled prize (and what a booked video adds beside it), not two.
+    EXPECT_GE(progress() - before, LimitGetScript::kDoubled);
+    EXPECT_LT(progress() - before, 2 * LimitGetScript::kDoubled);
+    const auto events = Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "main_hb_iconp"), 1);
 }
 
 }  // namespace
