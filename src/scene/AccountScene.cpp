@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using layout::KeepToEdge;
 using layout::Rect;
 using layout::Stretch;
 
@@ -247,15 +249,23 @@ UIRedPanel* BuildRedPanel(GameObject* parent) {
     page->btnWD = Btn("btnWD", bg, {130, 320}, {240, 64}, "立即提现", kOk, 28);
 
     GameObject* content = nullptr;
-    page->list = ScrollList("mask", bg, {0, -130}, {640, 780}, "layout", UIRedPanel::kRowGap, 5, content);
+    // The page trims its panel on a tall screen when it first starts, after its first showing has placed the
+    // rows by the list's height: the list has its trimmed height from the start there.
+    const bool tall = engine::Screen::height() >= 2 * engine::Screen::width();
+    const float listHeight = 780 - (tall ? UIRedPanel::kTallScreenTrim : 0);
+    page->list =
+        ScrollList("mask", bg, {0, -130}, {640, listHeight}, "layout", UIRedPanel::kRowGap, 5, content);
     page->mask = page->list->gameObject();
     page->layout = content;
     // Where the first row's withdraw button sits while the list starts at tier 1: the tutorial's finger.
-    Rect("guideGet", page->mask.Get(), {230, 780 / 2.f - 5 - 152 / 2.f}, {130, 64});
+    Rect("guideGet", page->mask.Get(), {230, listHeight / 2 - 5 - 152 / 2.f}, {130, 64});
 
     page->showRule = Btn("showRule", bg, {-250, 320}, {120, 50}, "规则", kCancel, 24);
     page->yinBt = Btn("yinBt", bg, {-200, -570}, {200, 56}, "隐私政策", kCancel, 22);
     page->userBt = Btn("userBt", bg, {200, -570}, {200, 56}, "用户协议", kCancel, 22);
+    // When the page trims its panel, the header and the two host buttons keep to its edges.
+    for (size_t i = 0; i < bg->childCount(); ++i)
+        if (GameObject* child = bg->child(i); child != page->mask.Get()) KeepToEdge(child, 1200);
 
     GameObject* rulePanel = nullptr;
     GameObject* rule = Popup("rule", go, {0, 0}, {600, 700}, rulePanel);

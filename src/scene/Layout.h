@@ -28,4 +28,15 @@ inline engine::GameObject* Stretch(const std::string& name, engine::GameObject* 
     return go;
 }
 
+// Anchors a child placed from its parent's centre to the parent's nearer top or bottom edge, where it stays
+// when the parent's height changes at run time (a page trimmed on tall screens). `parentHeight` is the
+// parent's height now.
+inline void KeepToEdge(engine::GameObject* go, float parentHeight) {
+    auto* rt = go->GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    const float edge = rt->anchoredPosition.y >= 0 ? 1.f : 0.f;
+    rt->anchorMin.y = rt->anchorMax.y = edge;
+    rt->anchoredPosition.y += (edge == 1.f ? -1.f : 1.f) * parentHeight / 2;
+}
+
 }  // namespace scene::layout

@@ -7,7 +7,9 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/ScreenFit.h"
+#include "xiake/framework/ui/UIManager.h"
 #include "xiake/framework/ui/widgets/ScreenMatch.h"
+#include "xiake/rewards/UIRedPanel.h"
 #include "xiake/screens/MainScreenFixture.h"
 
 namespace {
@@ -58,6 +60,29 @@ TEST_P(TallScreenLayout, TheBottomBarKeepsToTheBottomAndTheBattleBarToTheTopBar)
     page->fTopBox->SetActive(true);
     EXPECT_NEAR(Top(page->fTopBox.Get()), Bottom(page->topBox->gameObject()), 1e-2);
     EXPECT_LE(Top(page->topBox->gameObject()), float(s.h));
+}
+// The withdraw page's panel is shorter on a tall screen: its header, its host buttons and its first row stay
+// inside it.
+TEST_P(TallScreenLayout, TheWithdrawPageKeepsItsHeaderButtonsAndRowsInsideItsPanel) {
+    const Screen s = GetParam();
+    engine::Screen::SetSize(s.w, s.h);
+    StartPastGuide();
+    UIManager::Show<UIRedPanel>();
+    Step();
+    UIRedPanel* red = UIManager::GetBase<UIRedPanel>();
+    engine::GameObject* panel = red->diBg->gameObject();
+    engine::GameObject* list = red->mask.Get();
+    for (engine::GameObject* go : {red->closeBtn->gameObject(), panel->FindChild("titleTF"),
+                                   red->btnWD->gameObject(), red->yinBt->gameObject(), list}) {
+        SCOPED_TRACE(go->name());
+        EXPECT_LE(Top(go), Top(panel) + 1e-2);
+        EXPECT_GE(Bottom(go), Bottom(panel) - 1e-2);
+    }
+    EXPECT_GE(Bottom(red->btnWD->gameObject()), Top(list)) << "the header is above the list";
+    EXPECT_LE(Top(red->yinBt->gameObject()), Bottom(list)) << "the host buttons are below it";
+    ASSERT_GT(red->layout->childCount(), 0u);
+    EXPECT_NEAR(Top(red->layout->child(0)), Top(list), 10.f * float(s.w) / 720.f)
+        << "the first row at the top";
 }
 INSTANTIATE_TEST_SUITE_P(MainScreen, TallScreenLayout,
                          ::testing::Values(Screen{720, 1280, false},  // 16:9, the design
