@@ -145,6 +145,28 @@ TEST(RewardKill, AnOnlineRewardKilledAtAnyWriteIsNeverTakenWithoutItsReward) {
     EXPECT_EQ(lost, std::vector<std::string>{});
 }
 
+// A red box on the board is cleared, and saved, when its envelope shows (opened): its prize is owed from that
+// frame, in the same record, so a kill before the collect keeps the box or pays the prize.
+TEST(RewardKill, ARedBoxKilledAtAnyWriteIsNeverClearedWithoutItsPrize) {
+    const auto dir = e2e::TempDir("redboxkill");
+    e2e::PastGuide(dir, "2024-05-03 10:00:00");
+    ASSERT_TRUE(account_e2e::EditRecord(dir / "save", "Play.dat", [](Json& p) {
+        Json& cell = p["solDic"]["1"]["boxItem"]["box3"];
+        cell["state"] = 1;
+        cell["isAd"] = false;
+    }));
+    const auto fresh = dir / "fresh";
+    std::filesystem::copy(dir / "save", fresh, std::filesystem::copy_options::recursive);
+    const KillRun run{"2024-05-03 10:30:00", "wait 2\ntap box3/kt\nwait 0.5\ntap newHBPage/zhiBt1\nwait 2\n",
+                      [](const Json& dump) {
+                          return dump["records"]["Play.dat"]["solDic"]["1"]["boxItem"]["box3"]["state"] == 0;
+                      },
+                      ""};
+    std::vector<std::string> lost;
+    KillAtEveryWrite(dir, fresh, run, lost);
+    EXPECT_EQ(lost, std::vector<std::string>{});
+}
+
 // The piggy bank's pot is a preference, written at the frame's end before the records: a kill may empty it
 // without its reward (the records trail behind), never pay it twice.
 TEST(RewardKill, APiggyBankKilledAtAnyWriteNeverPaysItsPotTwice) {
