@@ -195,8 +195,10 @@ void Engine::Step(double dt, double realDt) {
     t.realtime += realDt;
 
     // Saves requested between frames (start-up, a test or script driving game code) go before this frame.
-    SaveStore::Flush();
+    // Preferences first, here and below: they hold what was already given (the piggy bank's pot), so a
+    // kill between the two must not leave the records' credit of it without them.
     PlayerPrefs::Flush();
+    SaveStore::Flush();
 
     // 1. main-thread work from other threads and host messages
     std::deque<std::function<void()>> work;
@@ -245,8 +247,8 @@ void Engine::Step(double dt, double realDt) {
     Sweep();
 
     // The frame's game code has run: its saves become one write per record.
-    SaveStore::Flush();
     PlayerPrefs::Flush();
+    SaveStore::Flush();
 
     // 10. render
     RunSystems(SystemPhase::Render);
@@ -314,8 +316,8 @@ void Engine::SetApplicationPaused(bool paused) {
     }
     // A paused app may be killed without another frame.
     if (paused) {
-        SaveStore::Drain();
         PlayerPrefs::Flush();
+        SaveStore::Drain();
     }
 }
 

@@ -179,6 +179,7 @@ void NewHBPage::Begin(Request r) {
     CancelLater();
     ++showing_;
     ended_ = false;
+    openOwed_.reset();  // one the last showing did not collect stays owed until the next launch
 
     engine::Time::SetTimeScale(1);
     toSign = sign;
@@ -341,7 +342,13 @@ void NewHBPage::OpenDeal() {
         SetActive(kuaTF, true);
         SetText(kuaTF, "恭喜你,达到提现条件!额外奉上进度奖励:" + General(gm.rewBai) + "%!");
     }
-    if (Callback open = std::exchange(openCallBack, {})) open();
+    if (Callback open = std::exchange(openCallBack, {})) {
+        open();
+        if (!needDouble) {
+            openOwed_ = OwedCredit{GoldAnim::CreditedPercent(SinglePercent()), benHbi};
+            PlayUtil::Instance().OweCredit(openOwed_->ran, openOwed_->bi);
+        }
+    }
 
     SetText(biTF, "¥" + Fixed2(benHbi) + "元");
     if (IsCashSign(toSign)) {
@@ -427,7 +434,7 @@ void NewHBPage::AdHbBtOnClick() {
 void NewHBPage::ZhiBt1OnClick() {
     Click();
     if (Ended()) return;
-    Collect(zhiBt1, toSign == "day" ? adMonNum : monNum, benHbi);
+    Collect(zhiBt1, SinglePercent(), benHbi);
 }
 
 void NewHBPage::ZhiBtOnClick() {
@@ -512,9 +519,12 @@ void NewHBPage::Collect(const engine::Handle<engine::Button>& from, float percen
     MyMainPage* main = GameManager::Instance().mainPage.Get();
     GoldAnim* layer = main ? main->top.Get() : nullptr;
     engine::Button* b = from.Get();
-    if (layer)
+    if (layer) {
+        // The fly-in owes the collect anew in the same frame: the disk never sees neither entry.
+        if (std::optional<OwedCredit> owed = std::exchange(openOwed_, std::nullopt))
+            PlayUtil::Instance().SettleCredit(owed->ran, owed->bi);
         layer->DoAnim(kCoins, b ? b->gameObject() : nullptr, percent, cash);
-    else
+    } else
         engine::Log::Error("红包奖励无处发放: 主界面没有奖励飞入层");
     Hide();
 }

@@ -17,7 +17,9 @@
 // starts; several wait in the order they were asked for. One asked for during a scale-out starts at once.
 // Each showing cancels the delayed tasks (close and decline buttons appearing) of the one before.
 // Collecting starts the reward fly-in, which credits 1.5 s after the press (GoldAnim on
-// GameManager::mainPage->top).
+// GameManager::mainPage->top). A caller's open callback marks its claim when the envelope opens (a task
+// rung, a board box): the single collect's prize is then recorded as owed at once (PlayUtil::OweCredit), and
+// the collect takes that entry over, so a run that ends between the open and the collect still pays it.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -30,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "xiake/framework/config/HongBaoConfig.h"
+#include "xiake/framework/data/OwedCredit.h"
 #include "xiake/framework/ui/UIBase.h"
 
 class NewHBPage : public UIBase {
@@ -143,6 +146,8 @@ class NewHBPage : public UIBase {
     void CancelLater();
     // ZhiBtOnClick (anySign false) and DealClose.
     void PlainCollect(bool anySign);
+    // What the single collect (zhiBt1) pays in percent.
+    float SinglePercent() const { return toSign == "day" ? adMonNum : monNum; }
     void FinishHide();
     bool Ended() const { return ended_; }
 
@@ -152,4 +157,5 @@ class NewHBPage : public UIBase {
     bool closing_ = false;  // the close callback runs
     std::vector<int> tasks_;
     std::deque<Request> waiting_;
+    std::optional<OwedCredit> openOwed_;  // recorded when the envelope opened; the collect takes it over
 };

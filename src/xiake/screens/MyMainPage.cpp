@@ -204,6 +204,9 @@ void MyMainPage::Show() {
 
     FightManager::Instance()->InitMap();
     InitMyData();
+    // Rewards collected in an earlier run whose credit never landed: paid once, here, where the game clock,
+    // the account bridge and the tiers are all set up (only the first showing of a run finds any).
+    PlayUtil::Instance().PayOwedCredits();
     // The calendar-day handler writes the older top bar (level, hbBiTF): the refresh right after it writes
     // the current values over them.
     UpdateHBUI();

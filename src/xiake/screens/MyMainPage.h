@@ -6,9 +6,10 @@
 // drag ghost, auto-merge and the fight button. GameManager::mainPage holds the page for everyone else.
 //
 // Every showing (Show) refreshes the account state, runs the day change (24 hours or more between the game
-// clock and Play.inDate, in either direction), rebuilds bars, tabs and board, resumes auto-merge, shows the
-// guide step that fits the player's progress and recomputes the red dots. Red dots are recomputed again on
-// Const::MainEvent from the GetRed answers of the feature pages.
+// clock and Play.inDate, in either direction), pays the rewards that an earlier run collected but never
+// credited (PlayUtil::PayOwedCredits: only the first showing of a run finds any), rebuilds bars, tabs and
+// board, resumes auto-merge, shows the guide step that fits the player's progress and recomputes the red
+// dots. Red dots are recomputed again on Const::MainEvent from the GetRed answers of the feature pages.
 //
 // Toast: one at a time; a text asked for while one runs is dropped. Toasts() lists the texts shown, in
 // order. A page without a toast box (tiBox) animates nothing, so nothing runs and no text is dropped.

@@ -1,10 +1,11 @@
 // Preloaded into the runner by the kill tests: SIGKILLs the process just before its Nth rename onto a
 // ".dat" file (a record replaced by the save store), N from XIAKE_KILL_AT_RENAME. XIAKE_KILL_ALSO names one
 // more ending whose renames count too ("RewardServer.json": the simulated reward server's state). Without
-// them: no effect.
+// them: no effect. The kill says on stderr which file it stopped ("kill_at_rename: before .../Play.dat").
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -25,6 +26,9 @@ int rename(const char* from, const char* to) {
         also = getenv("XIAKE_KILL_ALSO");
     }
     const int counted = EndsWith(to, ".dat") || (also && EndsWith(to, also));
-    if (target > 0 && counted && ++seen == target) raise(SIGKILL);
+    if (target > 0 && counted && ++seen == target) {
+        fprintf(stderr, "kill_at_rename: before %s\n", to);
+        raise(SIGKILL);
+    }
     return real(from, to);
 }

@@ -261,6 +261,27 @@ TEST_F(NewHBPageTest, AShowingPaysOnceAndAVideoThatEndsAfterItPaysNothing) {
     EXPECT_FLOAT_EQ(Tier1(), 4);
 }
 
+// A caller that marks its claim when the envelope opens (a task rung, a board box) has the prize owed on
+// disk from the same frame; the collect takes the entry over, and its credit removes it.
+TEST_F(NewHBPageTest, AClaimMarkedAtTheOpenHasItsPrizeOwedUntilTheCollectsCreditLands) {
+    Open(4.567f, 0, "ren", true, false);
+    Press(popup->kaiBt);
+    Answer("AdCompleteCallback");
+    ASSERT_EQ(opens, 1);
+    const std::vector<OwedCredit> prize{{4.57f, 0}};
+    EXPECT_EQ(SavedPlay().owedCredits, prize);
+    Press(popup->zhiBt1);
+    EXPECT_EQ(SavedPlay().owedCredits, prize) << "taken over by the fly-in, not owed twice";
+    StepSeconds(1.6);
+    EXPECT_TRUE(SavedPlay().owedCredits.empty());
+    EXPECT_FLOAT_EQ(SavedPlay().redItemDatas.at(1).nowProgerss, 4.57f);
+
+    // Without an open callback the claim is marked at the close: nothing is owed before the collect.
+    popup->InitPage(2, 0, "sign", false, false, {}, {});
+    Step();
+    EXPECT_TRUE(SavedPlay().owedCredits.empty());
+}
+
 TEST_F(NewHBPageTest, ClosingAResultEnvelopeWaitsForTheLevelUpInterstitialWhenTheWinPairAllows) {
     play().getFirstRed = true;
     play().FightLevel = 2;  // winStart 1, winLi 1: due

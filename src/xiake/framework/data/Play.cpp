@@ -26,6 +26,7 @@ constexpr auto kFields = [](auto& r, auto&& f) {
     f("hbCoin", r.hbCoin, RecordJson::kNonNegative);
     f("getFirstRed", r.getFirstRed);
     f("xiAdTime", r.xiAdTime, RecordJson::kCount);
+    f("owedCredits", r.owedCredits);
 };
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "xiake/features/BonusItemData.h"
 #include "xiake/features/TaskItemData.h"
 #include "xiake/framework/core/TimeExtension.h"
+#include "xiake/framework/data/OwedCredit.h"
 #include "xiake/framework/data/PlayerData.h"
 #include "xiake/framework/data/RoleType.h"
 #include "xiake/framework/data/SharedList.h"
@@ -45,6 +46,9 @@ class Play {
     float hbCoin = 0;          // cash balance, yuan
     bool getFirstRed = false;  // the first red envelope was shown
     int xiAdTime = 0;          // rewarded videos today, for the ad coefficient
+    // Collected rewards whose credit has not landed yet, oldest first (PlayUtil::OweCredit). Empty in a
+    // new record and in one saved before the list existed.
+    std::vector<OwedCredit> owedCredits;
 
     bool operator==(const Play&) const = default;
 };

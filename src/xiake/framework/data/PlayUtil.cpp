@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -15,6 +17,8 @@
 #include "xiake/features/TaskItemData.h"
 #include "xiake/features/TurnUtil.h"
 #include "xiake/framework/config/StaticData.h"
+#include "xiake/framework/core/Const.h"
+#include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/core/NumberText.h"
 #include "xiake/framework/data/GameData.h"
@@ -39,6 +43,7 @@ const char* KindLabel(RoleType t) {
 
 void PlayUtil::ForChu() {
     engine::SaveStore::Load(kRecordId, play);
+    carried_ = play.owedCredits.size();
     TurnUtil::Instance().ForChu();
     LimitCtro::Instance().ForChu();
     RedItemData::AddProgress(0, true);
@@ -77,6 +82,47 @@ void PlayUtil::AddHbCoin(float b) {
     // stay whole. Only the readers that compare or show the balance round it (ShownHbCoin).
     play.hbCoin += b;
     SavePlayData();
+}
+
+void PlayUtil::OweCredit(float ran, float bi) {
+    if (ran == 0 && bi == 0) return;
+    if (!std::isfinite(ran) || !std::isfinite(bi)) {
+        engine::Log::Error("奖励数额无效, 未记入待发放: " + General(ran) + "% " + General(bi) + "元");
+        return;
+    }
+    play.owedCredits.push_back({ran, bi});
+    SavePlayData();
+}
+
+void PlayUtil::SettleCredit(float ran, float bi) {
+    auto& owed = play.owedCredits;
+    const OwedCredit c{ran, bi};
+    for (auto it = owed.rbegin(); it != owed.rend(); ++it) {
+        if (*it != c) continue;
+        if (std::size_t(owed.rend() - it) <= carried_) --carried_;  // only when no entry of this run matched
+        owed.erase(std::next(it).base());
+        SavePlayData();
+        return;
+    }
+}
+
+void PlayUtil::Credit(float ran, float bi) {
+    if (bi != 0) Instance().AddHbCoin(bi);
+    if (ran != 0) RedItemData::AddProgress(ran, false);
+}
+
+void PlayUtil::PayOwedCredits() {
+    const std::size_t n = std::min(carried_, play.owedCredits.size());
+    carried_ = 0;
+    if (n == 0) return;
+    const std::vector<OwedCredit> due(play.owedCredits.begin(), play.owedCredits.begin() + std::ptrdiff_t(n));
+    play.owedCredits.erase(play.owedCredits.begin(), play.owedCredits.begin() + std::ptrdiff_t(n));
+    for (const OwedCredit& c : due) {
+        engine::Log::Info("补发上次未到账的奖励: " + General(c.ran) + "% " + General(c.bi) + "元");
+        Credit(c.ran, c.bi);
+    }
+    SavePlayData();
+    EventSystem::Broadcast(Const::TOMoneyEvent);
 }
 
 float PlayUtil::ShownHbCoin() const {

@@ -91,6 +91,10 @@ std::mt19937 GoldAnim::NewGenerator() {
     return std::mt19937(unsigned(engine::Time::frameCount()) * 7919u + ++calls_);
 }
 
+float GoldAnim::CreditedPercent(float ran) {
+    return float(std::strtod(NumberText::Fixed2(ran).c_str(), nullptr));
+}
+
 int GoldAnim::GetOneOrMinusOne(std::mt19937& random) {
     return (random() & 2u) ? 1 : -1;
 }
@@ -128,11 +132,12 @@ void GoldAnim::DoAnim(int num, engine::GameObject* start, float ran, float bi) {
     });
 
     engine::Log::Info("!!!" + NumberText::General(ran));
-    const float cut = float(std::strtod(NumberText::Fixed2(ran).c_str(), nullptr));
+    const float cut = CreditedPercent(ran);
+    PlayUtil::Instance().OweCredit(cut, bi);
     TimerSystem::Instance()->AddTimeTask(
         [self, cut, bi] {
-            if (bi != 0) PlayUtil::Instance().AddHbCoin(bi);
-            if (cut != 0) RedItemData::AddProgress(cut, false);
+            PlayUtil::Instance().SettleCredit(cut, bi);
+            PlayUtil::Credit(cut, bi);
             EventSystem::Broadcast(Const::TOMoneyEvent);
             if (GoldAnim* layer = self.Get())
                 layer->ShowTip(cut > 0.001f ? "+" + NumberText::Fixed2(cut) + "%" : "+" + Whole(bi));
@@ -151,8 +156,10 @@ void GoldAnim::DoAnimPos(int num, engine::Vector2 start, float ran) {
             target ? Flat(target->gameObject()->transform().position()) : engine::Vector3{};
         layer->OneGold(*random, start, to);
     });
+    PlayUtil::Instance().OweCredit(ran, 0);
     TimerSystem::Instance()->AddTimeTask(
         [self, ran] {
+            PlayUtil::Instance().SettleCredit(ran, 0);
             RedItemData::AddProgress(ran, false);
             EventSystem::Broadcast(Const::TOMoneyEvent);
             if (GoldAnim* layer = self.Get()) layer->ShowTip("+" + NumberText::General(ran) + "%");

@@ -2,7 +2,9 @@
 // The main screen's reward fly-in layer (MyMainPage.top, reached as GameManager::mainPage->top). A collected
 // reward is shown as red-envelope coins that scatter from where it came from and fly to the reward counter
 // `end`, and it is credited 1.5 s of game time after the call (cash to Play.hbCoin, percent to the cash-out
-// tiers), whether or not the coins could be shown. Fighters won or granted fly as small copies of their
+// tiers), whether or not the coins could be shown. What a call will credit is recorded as owed in the play
+// record, saved in the call's frame, and the credit removes it in its own save (PlayUtil::OweCredit), so a
+// run that ends in between pays it at the next launch. Fighters won or granted fly as small copies of their
 // figure onto the recruit bar (no credit here). The layer also owns a small bobbing button.
 //
 // Positions: `start` points are anchored positions in this layer (centre anchors): a UI object's own anchored
@@ -68,6 +70,9 @@ class GoldAnim : public engine::Component {
     void toRig();
     void toLef();
     void BuBtClick() {}
+
+    // The percent that DoAnim credits for `ran`: cut to two decimals.
+    static float CreditedPercent(float ran);
 
     // -1 or +1 from bit 1 of the generator's next number (set: +1).
     static int GetOneOrMinusOne(std::mt19937& random);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -193,6 +194,36 @@ TEST_F(PlayUtilTest, AddHbCoinKeepsEveryCreditWholeAndShowsWholeCents) {
     // Float sums drift (a thousand credits of 0.1 give 99.99905); the shown balance is whole cents.
     play().hbCoin = 99.99905f;
     EXPECT_EQ(util.ShownHbCoin(), 100.0f);
+}
+
+TEST_F(PlayUtilTest, CreditsOwedByTheLastRunArePaidOnceAndThisRunsAreLeftToTheirOwnCredit) {
+    PlayUtil::Instance().ForChu();
+    play().owedCredits = {{2.5f, 0}, {0, 1.25f}, {0.4f, 0}};
+    PlayUtil::SavePlayData();
+    Relaunch();
+    PlayUtil& pu = PlayUtil::Instance();
+    pu.ForChu();
+
+    pu.OweCredit(0.4f, 0);  // collected in this run, equal to one left by the last
+    pu.OweCredit(0, 0);     // nothing to owe
+    pu.OweCredit(std::nanf(""), 1);
+    EXPECT_TRUE(engine::Log::Contains("奖励数额无效"));
+    pu.SettleCredit(0.4f, 0);  // its own credit takes this run's entry, not the last run's
+    pu.OweCredit(3, 0);
+    EXPECT_EQ(play().owedCredits.size(), 4u);
+
+    pu.PayOwedCredits();
+    EXPECT_FLOAT_EQ(play().redItemDatas.at(1).nowProgerss, 2.9f);
+    EXPECT_FLOAT_EQ(play().hbCoin, 1.25f);
+    EXPECT_EQ(play().owedCredits, (std::vector<OwedCredit>{{3, 0}}));
+    EXPECT_TRUE(engine::Log::Contains("补发上次未到账的奖励: 2.5% 0元"));
+    Play saved;
+    ASSERT_EQ(engine::SaveStore::Load(PlayUtil::kRecordId, saved), engine::LoadStatus::Ok);
+    EXPECT_EQ(saved, play()) << "paid and removed in one save";
+
+    pu.PayOwedCredits();  // once per run
+    EXPECT_FLOAT_EQ(play().redItemDatas.at(1).nowProgerss, 2.9f);
+    EXPECT_EQ(play().owedCredits.size(), 1u);
 }
 
 TEST_F(PlayUtilTest, GetValueAndKeyReportsTiersAndQuotasWithProgress) {

@@ -105,12 +105,13 @@ TEST_F(RecordRoundTripTest, PlayComesBackWithBoardsSquadTasksTiersAndQuotas) {
     p.bonusItemDatas.at(604).alreadyGetNum = 3;
     p.inDate = TimeExtension::MakeDateTime(2024, 5, 3, 0, 0, 1);
     p.hbCoin = 99.99f;
+    p.owedCredits = {{1.23f, 0}, {0, 0.5f}};
 
     const Play back = RoundTrip("Play.dat", p, Play());
     EXPECT_EQ(back, p);
 
     const engine::Json j = p;
-    EXPECT_EQ(j.size(), 22u);
+    EXPECT_EQ(j.size(), 23u);
     EXPECT_TRUE(j.at("solDic").contains("2"));
     EXPECT_TRUE(j.at("redItemDatas").contains("1"));
     EXPECT_TRUE(j.at("bonusItemDatas").contains("601"));
@@ -151,6 +152,7 @@ TEST_F(RecordRoundTripTest, AnOlderFileKeepsDefaultsForMissingFields) {
     EXPECT_FALSE(play.solDic.at(RoleType::Tank).isLock);
     EXPECT_TRUE(play.solDic.at(RoleType::Air).isLock);
     EXPECT_EQ(play.solDic.at(RoleType::Car).boxItem.at("box1").state, BoxState::SOLDIER);
+    EXPECT_TRUE(play.owedCredits.empty()) << "saved before the list existed";
 }
 
 TEST_F(RecordRoundTripTest, ARecordOfTheWrongShapeIsUnreadableAndSetAside) {

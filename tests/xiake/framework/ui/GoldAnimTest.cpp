@@ -98,6 +98,34 @@ TEST_F(GoldAnimTest, TinyPercentsAndCashOnlyCredits) {
     }
 }
 
+// What a fly-in will credit is on disk from the frame of the call, and leaves it in the credit's own write.
+TEST_F(GoldAnimTest, ACreditStaysOwedInThePlayRecordFromTheCallUntilItLands) {
+    const float coin = play().hbCoin;
+    layer->DoAnim(6, start, 1.234f, 0.5f);
+    layer->DoAnimPos(3, {0, 0}, 0.7f);
+    layer->DoAnim(6, start, 0.004f, 0);  // nothing to credit: nothing owed
+    Step();
+    Play saved = SavedPlay();
+    EXPECT_EQ(saved.owedCredits, (std::vector<OwedCredit>{{1.23f, 0.5f}, {0.7f, 0}}));
+    EXPECT_EQ(saved.hbCoin, coin);
+    EXPECT_EQ(saved.redItemDatas.at(1).nowProgerss, 0);
+
+    StepSeconds(0.7);
+    layer->DoAnim(6, start, 1.234f, 0.5f);  // the same reward again, landing later
+    StepSeconds(0.85);                      // the first two have landed
+    saved = SavedPlay();
+    EXPECT_EQ(saved.owedCredits, (std::vector<OwedCredit>{{1.23f, 0.5f}}));
+    EXPECT_FLOAT_EQ(saved.hbCoin, coin + 0.5f);
+    EXPECT_FLOAT_EQ(saved.redItemDatas.at(1).nowProgerss, 1.93f);
+
+    StepSeconds(0.7);
+    saved = SavedPlay();
+    EXPECT_TRUE(saved.owedCredits.empty());
+    EXPECT_FLOAT_EQ(saved.hbCoin, coin + 1);
+    EXPECT_FLOAT_EQ(saved.redItemDatas.at(1).nowProgerss, 3.16f);
+    EXPECT_EQ(saved, play());
+}
+
 TEST_F(GoldAnimTest, AfterAWatchedVideoTheFirstCoinOfTheNextCollectFliesToThePiggyBank) {
     GameManager& gm = GameManager::Instance();
     gm.isSeeAd = true;
