@@ -40,7 +40,7 @@ bool Shows(const Json& dump, const std::string& page) {
 // once, and the gift stays on the board for its own video.
 TEST(OfferRun, AGiftVideoAnsweredAfterTheRefillOfferOpenedPaysNeitherOffer) {
     const auto dir = e2e::TempDir("offer-gift");
-    e2e::PastGuide(dir, "2024-05-31 09:00:00");
+    e2e::PastGuide(dir, "2024-05-31 08:00:00");
     ASSERT_TRUE(account_e2e::EditRecord(dir / "save", "Play.dat", [](Json& r) {
         Json& kind = r["solDic"]["1"];
         Json gift = kind["boxItem"]["box2"];
@@ -92,7 +92,7 @@ TEST(OfferRun, AnUpgradeVideoAnsweredAfterItsOfferWasCancelledUpgradesNothing) {
     replace("15|100", "100|100");
     replace("升级,4", "升级,0");
     const std::string res = e2e::WriteSheet(dir / "res", "配置表_GlobalConfig_Sheet", sheet);
-    e2e::PastGuide(dir, "2024-05-31 09:00:00", res);
+    e2e::PastGuide(dir, "2024-05-31 08:00:00", res);
     const std::string stale = (dir / "stale.json").string();
     const e2e::Run r = e2e::RunScript(dir,
                                       "wait 2\ntap buy1\nwait 0.5\ntap UpPage/btn_OK\nframes 2\n"

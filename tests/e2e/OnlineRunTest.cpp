@@ -12,7 +12,7 @@ using engine::Json;
 // A new player past the first merge earns the main screen's online reward and takes it through the popup.
 TEST(OnlineRun, TheMainScreensOnlineRewardIsSavedWhenEarnedAndPaysAfterItsVideo) {
     const auto dir = e2e::TempDir("online-main");
-    e2e::PastGuide(dir, "2024-05-02 10:00:00");
+    e2e::PastGuide(dir, "2024-05-02 09:00:00");
     const std::string earned = (dir / "earned.json").string();
     const std::string popup = (dir / "popup.json").string();
     // lineTimes is 120 s; the counter starts when the main screen shows, about 1 s in.
@@ -45,7 +45,7 @@ TEST(OnlineRun, TheMainScreensOnlineRewardIsSavedWhenEarnedAndPaysAfterItsVideo)
 // far they have come, and the rows pay in turn.
 TEST(OnlineRun, TheSignInPagesOnlineRowsAndBarsFollowTheSecondsOnlineAndPayInTurn) {
     const auto dir = e2e::TempDir("online-sign");
-    e2e::PastGuide(dir, "2024-05-02 10:00:00");  // the day before: today's seconds start at 0
+    e2e::PastGuide(dir, "2024-05-02 09:00:00");  // the day before: today's seconds start at 0
     const std::string open = (dir / "open.json").string();
     const std::string shot = (dir / "open.png").string();
     const std::string popup = (dir / "popup.json").string();

@@ -117,7 +117,9 @@ TEST(RewardKill, ASignInKilledAtAnyWriteKeepsItsRewardExceptBetweenItsTwoFiles) 
     e2e::PastGuide(dir, "2024-05-31 09:00:00");
     const auto fresh = dir / "fresh";
     std::filesystem::copy(dir / "save", fresh, std::filesystem::copy_options::recursive);
-    const KillRun run{"2024-06-01 09:00:00",
+    // An hour past the day change's 24 hours: a launch that takes a moment longer to get the time must not
+    // fall on the other side of it (the day change resets the ad coefficient that sizes the prize).
+    const KillRun run{"2024-06-01 10:00:00",
                       "wait 2\ntap signBt\nwait 1\ntap getBt\nwait 1.5\ntap newHBPage/zhiBt1\nwait 2\n",
                       [](const Json& dump) { return !dump["records"]["PlayConfig.dat"]["signList"].empty(); },
                       ""};

@@ -13,7 +13,7 @@ using engine::Json;
 // them. Sounds are still asked for while their category is silent: the volume says what is heard.
 TEST(SettingsRun, SwitchesSoundMusicAndVibrationAndARestartKeepsThem) {
     const auto dir = e2e::TempDir("settings");
-    e2e::PastGuide(dir, "2024-05-02 10:00:00");
+    e2e::PastGuide(dir, "2024-05-02 09:00:00");
     const std::string opened = (dir / "opened.json").string();
     e2e::Run r = e2e::Launch(dir,
                              "wait 2\ntap setBt\nwait 0.5\ndump " + opened +

@@ -82,14 +82,14 @@ TEST(TurntableRun, SpinsThreeTimesInARowAndRefillsAtNoonSixAndMidnight) {
 TEST(TurntableRun, TheDailySpinTaskStartsTheNextDayAtZeroAcrossARestart) {
     const auto dir = e2e::TempDir("turntable-day");
     const std::string res = e2e::WriteSheet(dir / "res", "配置表_TurnConfig_Sheet", kProgressSlots);
-    e2e::PastGuide(dir, "2024-05-02 10:00:00", res);
+    e2e::PastGuide(dir, "2024-05-02 09:00:00", res);
     const std::string spin = "tap adGetBtn\nwait 3.2\ntap newHBPage/zhiBt1\nwait 0.4\n";
     const std::string task = "dayFHPage/bg/dayItem2/preTF";
 
     e2e::Run r = e2e::Launch(dir,
                              "wait 2\ntap turnBt\nwait 2\n" + spin + spin + spin +
                                  "tap TurntablePage/bg/backBtn\nwait 1\ntap dayTaskBt\nwait 1\n",
-                             "2024-05-03 10:00:00", res);
+                             "2024-05-03 09:30:00", res);
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_EQ(e2e::Shown(r.dump, task), "3/3");
     EXPECT_EQ(r.dump["records"]["Turn.dat"]["dayTurn"], 3) << "the last spin's count is saved";
