@@ -98,14 +98,27 @@ class BattleSpot : public engine::Component {
   public:
     Handle<engine::RectTransform> rect;
     Vector2 home{};
-    Vector2 battle{};
+    // The battle's top bar, anchored to the top of the button's parent (a tall screen moves it down).
+    Handle<engine::RectTransform> bar;
 
     void LateUpdate() override {
         engine::RectTransform* rt = rect.Get();
         if (!rt) return;
-        const Vector2 target = GameManager::Instance().isFight ? battle : home;
+        const Vector2 target = GameManager::Instance().isFight ? Battle(*rt) : home;
         if (rt->anchoredPosition.x != target.x || rt->anchoredPosition.y != target.y)
             rt->anchoredPosition = target;
+    }
+
+  private:
+    // The middle of the bar, from the right edge and the middle of the button's parent.
+    Vector2 Battle(const engine::RectTransform& rt) const {
+        const engine::RectTransform* b = bar.Get();
+        const auto* parent = rt.gameObject()->parent();
+        const auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+        if (!b || !area) return home;
+        const float y = (b->anchorMin.y - 0.5f) * area->height() + b->anchoredPosition.y +
+                        b->sizeDelta.y * (0.5f - b->pivot.y);
+        return {-area->width() / 2, y};
     }
 };
 
@@ -407,7 +420,6 @@ void BuildSidePanels(GameObject* mainGame, MyMainPage* page) {
     auto* spot = page->jiaBt->gameObject()->AddComponent<BattleSpot>();
     spot->rect = jia;
     spot->home = jia->anchoredPosition;
-    spot->battle = {-360, 430};  // the middle of the battle's top bar
     page->jiaPro = FillBar("jiaPro", page->jiaBt->gameObject(), {0, -26}, {104, 8}, kGold);
     page->jiaPro->SetFillAmount(0);
     auto* fast = page->jiaBt->gameObject()->AddComponent<SpeedBadge>();
@@ -559,8 +571,9 @@ MyMainPage* BuildMainPage(GameObject* parent) {
     AddImage(fDi, {0, 0, 0, 0.5f});
     fDi->SetActive(false);
     page->fDiBox = fDi;
-    // Over the battle's bars: it stands on the top one during a battle.
+    // Over the battle's bars: it stands on the middle of the top one during a battle.
     page->jiaBt->gameObject()->SetSiblingIndex(fDi->siblingIndex() + 1);
+    page->jiaBt->gameObject()->GetComponent<BattleSpot>()->bar = fTop->GetComponent<engine::RectTransform>();
 
     GameObject* effect = Stretch("effect", mainGame);
     effect->SetActive(false);

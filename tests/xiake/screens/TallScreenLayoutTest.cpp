@@ -7,6 +7,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/ScreenFit.h"
+#include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/ui/UIManager.h"
 #include "xiake/framework/ui/widgets/ScreenMatch.h"
 #include "xiake/rewards/UIRedPanel.h"
@@ -60,6 +61,14 @@ TEST_P(TallScreenLayout, TheBottomBarKeepsToTheBottomAndTheBattleBarToTheTopBar)
     page->fTopBox->SetActive(true);
     EXPECT_NEAR(Top(page->fTopBox.Get()), Bottom(page->topBox->gameObject()), 1e-2);
     EXPECT_LE(Top(page->topBox->gameObject()), float(s.h));
+
+    // The speed-up button stands on the battle's top bar while a battle runs.
+    GameManager::Instance().isFight = true;
+    Step();
+    engine::GameObject* jia = page->jiaBt->gameObject();
+    EXPECT_NEAR((Top(jia) + Bottom(jia)) / 2, (Top(page->fTopBox.Get()) + Bottom(page->fTopBox.Get())) / 2,
+                0.5f);
+    GameManager::Instance().isFight = false;
 }
 // The withdraw page's panel is shorter on a tall screen: its header, its host buttons and its first row stay
 // inside it.
