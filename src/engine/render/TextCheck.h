@@ -6,12 +6,11 @@
 // renderer's own font, layout and pixel positions) is visible where the two drawings with texts differ by
 // at least three quarters of what the move would make there: elsewhere something drawn above the text hides
 // or dims it (a popup's dim layer, the guide's finger, an opaque panel), and it is neither readable nor
-// unreadable. Under each visible
-// core pixel the contrast ratio of the frame against the frame without texts is taken, as the eye sees it,
-// dim layers and tints included. Where a later text's glyphs lie on a text's own, the later one shows: those
-// pixels are counted as the later text's, and the two texts meet when the earlier one shows, however
-// faintly (an eighth of the move), beside the later one's glyphs (a dimmed label under a translucent
-// button), not when it is wholly hidden there (under a popup's opaque panel).
+// unreadable. Under each visible core pixel the contrast ratio of the frame against the frame without texts
+// is taken, as the eye sees it, dim layers and tints included. Where a later text's glyphs lie on a text's
+// own, the later one shows: those pixels are counted as the later text's, and the two texts meet when the
+// earlier one shows, however faintly (an eighth of the move), beside the later one's glyphs (a dimmed label
+// under a translucent button), not when it is wholly hidden there (under a popup's opaque panel).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -49,8 +48,8 @@ class TextCheck {
     static constexpr int kEdge = 8;           // coverage of a pixel a glyph touches
     static constexpr int kOverlapPixels = 6;  // shared visible core pixels that make two texts meet
 
-    // Draws the engine's current frame with `renderer` twice (it is left drawing texts); its output must
-    // be the screen's size. Texts in draw order.
+    // Draws the engine's current frame with `renderer` three times (it is left drawing texts as they are);
+    // its output must be the screen's size. Texts in draw order.
     static std::vector<TextCheckResult> Run(OffscreenRenderer& renderer, Engine& engine, float minContrast);
     // The contrast ratio of two colours (relative luminance, sRGB): 1 to 21.
     static float Contrast(Rgba a, Rgba b);

@@ -10,6 +10,7 @@
 #include "xiake/framework/core/EventSystem.h"
 #include "xiake/framework/core/GameManager.h"
 #include "xiake/framework/data/PlayUtil.h"
+#include "xiake/rewards/RedItemData.h"
 #include "xiake/rewards/UIRedItem.h"
 
 void SetPage::Awake() {
@@ -35,10 +36,8 @@ void SetPage::UpDataRedUI(const std::any&) {
 int SetPage::FirstTierToShow() {
     // The last tier is never offered here, only on the withdraw page.
     const int tiers = int(StaticData::Instance().GetInfoList<CashTypeConfig>().size());
-    const auto& records = PlayUtil::Instance().play.redItemDatas;
-    for (int id = 1; id <= tiers - 1; ++id)
-        if (auto it = records.find(id); it != records.end() && !it->second.isAlreadyGet) return id;
-    return 0;
+    const int id = int(RedItemData::GetFirstUnGetProgress(true, true));
+    return id < tiers ? id : 0;
 }
 
 void SetPage::InitItem() {

@@ -1,9 +1,10 @@
 #pragma once
 // A list of records of which each entry can be shared with an object that keeps it up to date (the battle
 // squad: each fighter unit holds its own entry of Play.nowPlaters and writes its live values into it). It
-// reads like a std::vector<T> (entries are T&), is saved and shown as a JSON array of T, and compares by
-// value. Copying the list copies the records, never the sharing: a save's copy or a test's snapshot does not
-// follow the units afterwards, and nothing outside the main thread ever sees a shared entry.
+// reads like a std::vector<T> (entries are T&), is saved and shown as a JSON array of T (read back through
+// RecordJson, which checks each entry), and compares by value. Copying the list copies the records, never
+// the sharing: a save's copy or a test's snapshot does not follow the units afterwards, and nothing outside
+// the main thread ever sees a shared entry.
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -105,12 +106,4 @@ template <class T>
 void to_json(engine::Json& j, const SharedList<T>& list) {
     j = engine::Json::array();
     for (const T& item : list) j.push_back(item);
-}
-
-template <class T>
-void from_json(const engine::Json& j, SharedList<T>& list) {
-    std::vector<T> items = j.get<std::vector<T>>();
-    SharedList<T> out;
-    for (T& item : items) out.push_back(std::move(item));
-    list = std::move(out);
 }
